@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "director/shared_array.h"
+#include "platform/engine.h"
+
+namespace mansion {
+
+// The whole game: every piece of state is a field of this one object, and every tap handler and
+// delayed step is one of its parameterless methods.
+class GameDirector {
+public:
+    // Creation: every field gets its default; nothing is read and nothing is called.
+    explicit GameDirector(Engine& engine);
+    GameDirector(const GameDirector&) = delete;
+    GameDirector& operator=(const GameDirector&) = delete;
+
+    Engine& engine() const { return engine_; }
+
+    // ---- fields ----
+#define GD_INT(n, d) int32_t n = d;
+#define GD_STR(n) std::string n;
+#define GD_INTARR(n, len) IntArray n;
+#define GD_STRARR(n, len) StringArray n;
+#define GD_COLOUR(n, alpha) Colour n{1.0f, 1.0f, 1.0f, alpha};
+#define GD_OBJ(n) SceneObject* n = nullptr;
+#define GD_PIC(n) Picture* n = nullptr;
+#define GD_BTN(n) Button* n = nullptr;
+#define GD_LABEL(n) TextLabel* n = nullptr;
+#define GD_CLIP(n) SoundClip* n = nullptr;
+#define GD_SOURCE(n) AudioSource* n = nullptr;
+#define GD_ANIM(n) Animation* n = nullptr;
+#define GD_ADUTIL(n) AdUtility* n = nullptr;
+#include "tables/fields.def"
+#include "director/field_macros_undef.h"
+
+    // ---- parameterless methods: tap handlers, delayed steps and shared operations ----
+#define GD_STEP(n) void n();
+#include "director/steps.def"
+#include "dialogue/steps.def"
+#include "world/steps.def"
+#undef GD_STEP
+
+    // ---- routines with arguments, by subsystem ----
+#include "director/routines.inc"
+#include "dialogue/routines.inc"
+#include "world/routines.inc"
+
+    // Lifecycle calls from the engine.
+    void Start();
+    void OnApplicationPause(bool paused);
+    void onStartPlaying(const std::string& a, const std::string& b);
+
+    // Runs the parameterless method of that name; false (and nothing happens) when there is none.
+    bool call(std::string_view name);
+    static bool hasStep(std::string_view name);
+
+    // Engine conveniences.
+    void Invoke(std::string_view name, double seconds) { engine_.scheduler.invoke(name, seconds); }
+    void CancelInvoke(std::string_view name) { engine_.scheduler.cancel(name); }
+    void playOnce(SoundClip* clip) { audioSource->playOneShot(clip); }
+
+private:
+    Engine& engine_;
+};
+
+}  // namespace mansion

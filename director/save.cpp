@@ -1,0 +1,120 @@
+// Saved progress: the 109 keys, the item save codes and the progress reset.
+#include <array>
+
+#include "director/fields.h"
+#include "director/game_director.h"
+#include "director/save_keys.h"
+#include "tables/defaults.h"
+
+namespace mansion {
+
+namespace {
+
+struct Code {
+    const char* name;
+    int32_t code;
+};
+
+// In the order names are matched when saving.
+constexpr std::array<Code, 15> kCodes = {{
+    {"空", 0}, {"ボタン１", 1}, {"ボタン２", 2}, {"ボタン３", 3}, {"瓶１", 4},
+    {"瓶２", 5}, {"コイン", 6}, {"メモ", 7}, {"りんご", 8}, {"瓶３", 10},
+    {"最終鍵", 11}, {"剣", 12}, {"マジックハンド", 15}, {"鏡", 17}, {"鍵", 18},
+}};
+
+std::vector<std::string> buildSaveKeys() {
+    std::vector<std::string> keys;
+    auto each = [&](const std::string& base, int count) {
+        for (int i = 0; i < count; ++i) keys.push_back(base + "[" + std::to_string(i) + "]");
+    };
+    keys.push_back("bookHHH");
+    each("item22", 18);
+    for (const char* k : {"sixyoki", "hakoLbo1set", "hakoLbo2set", "hakoLbo3set", "hakoLkai", "hakoRkai", "hakoSkai"})
+        keys.push_back(k);
+    for (int i = 0; i < 7; ++i) keys.push_back("boxIN" + std::to_string(i));
+    for (const char* k : {"door4kai", "hako4kai", "danroFIREkesi", "OTPkai", "HINT1", "HINT2", "HINT3", "HINT4", "Qdou",
+                          "QneziRkai", "QneziLkai", "sakuKAI", "tenKAI", "tenTkai", "hebiKAI", "meduKO", "repN",
+                          "repGetNOW"})
+        keys.push_back(k);
+    each("repGet", 7);
+    each("repGetX", 7);
+    each("repKIX", 7);
+    for (int i = 0; i <= 36; ++i) keys.push_back("KIROpoiYOU" + std::to_string(i));
+    return keys;
+}
+
+}  // namespace
+
+const std::vector<std::string>& saveKeys() {
+    static const std::vector<std::string> keys = buildSaveKeys();
+    return keys;
+}
+
+int32_t GameDirector::boxINhe(const std::string& boxNKAMI) {
+    for (const auto& c : kCodes)
+        if (boxNKAMI == c.name) return c.code;
+    return 99;
+}
+
+std::string GameDirector::boxINkara(int32_t boxINdore) {
+    if (boxINdore == 0) return tables::kEmptySlot;
+    for (const auto& c : kCodes)
+        if (c.code == boxINdore) return c.name;
+    return tables::kEmptySlot;
+}
+
+void GameDirector::SAVE() {
+    int32_t* codes[7] = {&boxIN0, &boxIN1, &boxIN2, &boxIN3, &boxIN4, &boxIN5, &boxIN6};
+    for (int k = 0; k < 7; ++k) *codes[k] = boxINhe(box[k]);
+    const std::string* labels[7] = {nullptr, &repKI1, &repKI2, &repKI3, &repKI4, &repKI5, &repKI6};
+    for (int k = 1; k <= 6; ++k)
+        for (int32_t n = 0; n <= 6; ++n)
+            if (*labels[k] == tables::kCircled[n]) {
+                repKIX[k] = n;
+                break;
+            }
+    PreferenceStore& store = *engine().store;
+    for (const auto& key : saveKeys()) store.setInt(key, *intSlot(*this, key));
+}
+
+void GameDirector::hazi() {
+    sixyoki = 0;
+    bookHHH = 0;
+    for (int k = 0; k < 18; ++k) item22[k] = 0;
+    boxIN0 = boxIN1 = boxIN2 = boxIN3 = boxIN4 = boxIN5 = boxIN6 = 0;
+    xlabelA->setText(" ");
+    xlabelB->setText(" ");
+    GnoST = 0;
+    SHcount = 0;
+    TAPw = 0;
+    for (int k = 0; k < 7; ++k) box[k] = tables::kEmptySlot;
+    onitem = tables::kNoItem;
+    HINT1 = 1;
+    HINT2 = 0;
+    HINT3 = 0;
+    for (int k = 0; k < 7; ++k) repKIX[k] = 0;
+    for (SceneObject* icon : {box0, box1, box2, box3, box4, box5, box6}) icon->image().setPicture(kara);
+
+    hakoLbo2set = hakoLbo1set = hakoLbo3set = 0;
+    for (int k = 0; k < 4; ++k) Lpassnum[k] = 0;
+    xhakoLm1->setText(std::to_string(Lpassnum[1]));
+    xhakoLm2->setText(std::to_string(Lpassnum[2]));
+    xhakoLm3->setText(std::to_string(Lpassnum[3]));
+
+    hakoRkai = hakoLkai = 0;
+    for (int k = 0; k < 5; ++k) Rpassnum[k] = 0;
+    xhakoRbo1->setText(std::to_string(Rpassnum[1]));
+    xhakoRbo2->setText(std::to_string(Rpassnum[2]));
+    xhakoRbo3->setText(std::to_string(Rpassnum[3]));
+    xhakoRbo4->setText(std::to_string(Rpassnum[4]));
+
+    hakoSkai = door4kai = hako4kai = danroFIREkesi = OTPkai = Qdou = QneziRkai = QneziLkai = 0;
+    sakuKAI = tenKAI = tenTkai = hebiKAI = meduKO = repN = repGetNOW = 0;
+    for (int k = 0; k < 7; ++k) repGet[k] = 0;
+    for (int k = 0; k < 7; ++k) repGetX[k] = 0;
+    hako4num = hako4doko = Jdou = hakoSdoko = hakoSnum = 0;
+    for (SceneObject* tile : {TPlaUR, TPlaUL, TPlaSR, TPlaSL}) tile->image().setPicture(GRM1);
+    for (int k = 0; k < 5; ++k) Tpassnum[k] = tables::kStartSymbol;
+}
+
+}  // namespace mansion

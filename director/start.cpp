@@ -1,0 +1,190 @@
+// Start routine and lifecycle.
+#include "director/fields.h"
+#include "director/save_keys.h"
+#include "tables/defaults.h"
+
+namespace mansion {
+
+namespace {
+struct AnimBinding {
+    Animation* GameDirector::* anim;
+    SceneObject* GameDirector::* object;
+};
+// clang-format off
+const AnimBinding kAnimations[] = {
+    {&GameDirector::AMGMG, &GameDirector::MGMG},
+    {&GameDirector::Awing, &GameDirector::wing},
+    {&GameDirector::AZUKAI, &GameDirector::ZUKAI},
+    {&GameDirector::AM1siyo, &GameDirector::M1siyo},
+    {&GameDirector::AKIBUNkome, &GameDirector::KIBUNkome},
+    {&GameDirector::AKIBUNw, &GameDirector::KIBUNw},
+    {&GameDirector::Awhite00, &GameDirector::white00},
+    {&GameDirector::ATBK000, &GameDirector::TBK000},
+    {&GameDirector::Awww, &GameDirector::www},
+    {&GameDirector::ATBK001, &GameDirector::TBK001},
+    {&GameDirector::ATBKr, &GameDirector::TBKr},
+    {&GameDirector::ATBKl, &GameDirector::TBKl},
+    {&GameDirector::AmbookNO2, &GameDirector::mbookNO2},
+    {&GameDirector::AmbookNO1, &GameDirector::mbookNO1},
+    {&GameDirector::AmbookNO3, &GameDirector::mbookNO3},
+    {&GameDirector::AmbookNO4, &GameDirector::mbookNO4},
+    {&GameDirector::AhintoG, &GameDirector::hintoG},
+    {&GameDirector::AnameG, &GameDirector::nameG},
+    {&GameDirector::ASSSmoni, &GameDirector::SSSmoni},
+    {&GameDirector::ATAP, &GameDirector::TAP},
+    {&GameDirector::ATNhane, &GameDirector::TNhane},
+    {&GameDirector::ASSS, &GameDirector::SSS},
+    {&GameDirector::Ambookm, &GameDirector::mbookm},
+    {&GameDirector::APsen2, &GameDirector::Psen2},
+    {&GameDirector::APsen, &GameDirector::Psen},
+    {&GameDirector::AKIRObo, &GameDirector::KIRObo},
+    {&GameDirector::AmbookQ, &GameDirector::mbookQ},
+    {&GameDirector::AmbookQyes, &GameDirector::mbookQyes},
+    {&GameDirector::AmbookQno, &GameDirector::mbookQno},
+    {&GameDirector::AKIDOUyou, &GameDirector::KIDOUyou},
+    {&GameDirector::AKIROrese, &GameDirector::KIROrese},
+    {&GameDirector::AboTAI2, &GameDirector::boTAI2},
+    {&GameDirector::AboCma, &GameDirector::boCma},
+    {&GameDirector::AboCre, &GameDirector::boCre},
+    {&GameDirector::Alast, &GameDirector::last},
+    {&GameDirector::ACLcome, &GameDirector::CLcome},
+    {&GameDirector::ACLPsen, &GameDirector::CLPsen},
+    {&GameDirector::AboGOCONTE, &GameDirector::boGOCONTE},
+    {&GameDirector::AboTAI, &GameDirector::boTAI},
+    {&GameDirector::AboGOz, &GameDirector::boGOz},
+    {&GameDirector::AboGOs, &GameDirector::boGOs},
+    {&GameDirector::AclearG, &GameDirector::clearG},
+    {&GameDirector::ABAmae, &GameDirector::BAmae},
+    {&GameDirector::ADBkougeki, &GameDirector::DBkougeki},
+    {&GameDirector::ATNTN, &GameDirector::TNTN},
+    {&GameDirector::AKIROwaku, &GameDirector::KIROwaku},
+    {&GameDirector::AlabelC, &GameDirector::labelC},
+    {&GameDirector::AGAeye, &GameDirector::GAeye},
+    {&GameDirector::ALbaCOMEw, &GameDirector::LbaCOMEw},
+    {&GameDirector::ALbaOK, &GameDirector::LbaOK},
+    {&GameDirector::ANOda, &GameDirector::NOda},
+    {&GameDirector::ALbaEF, &GameDirector::LbaEF},
+    {&GameDirector::ALbaEF2, &GameDirector::LbaEF2},
+    {&GameDirector::ArepLa1, &GameDirector::repLa1},
+    {&GameDirector::ArepLa2, &GameDirector::repLa2},
+    {&GameDirector::ArepLa3, &GameDirector::repLa3},
+    {&GameDirector::ArepLa4, &GameDirector::repLa4},
+    {&GameDirector::ArepLa5, &GameDirector::repLa5},
+    {&GameDirector::ArepLa6, &GameDirector::repLa6},
+    {&GameDirector::AmotuNG, &GameDirector::motuNG},
+    {&GameDirector::AGAhhkao, &GameDirector::GAhhkao},
+};
+// clang-format on
+}  // namespace
+
+void GameDirector::Start() {
+    Settings& settings = engine_.settings;
+    auto callback = [this](const std::string& a, const std::string& b) { onStartPlaying(a, b); };
+    rewardUtility = engine_.ads.findUtility(settings.rewardUtilityObject);
+    rewardUtility->setStartPlaying(callback);
+    rewardUtility->initialise();
+    interstitialUtility = engine_.ads.findUtility(settings.interstitialUtilityObject);
+    interstitialUtility->setStartPlaying(callback);
+    interstitialUtility->initialise();
+
+    AudioSource* GameDirector::* const sources[9] = {
+        &GameDirector::audioSource, &GameDirector::TAIm01audio, &GameDirector::TAIm02audio,
+        &GameDirector::lightBELLaudio, &GameDirector::SA1audio, &GameDirector::HHaudio,
+        &GameDirector::wwwaudio, &GameDirector::MEtameaudio, &GameDirector::LbaMIYUaudio,
+    };
+    const auto& onObject = engine_.scene.directorSources();
+    for (size_t k = 0; k < 9; ++k) this->*sources[k] = onObject.at(k);
+    for (const auto& b : kAnimations) this->*b.anim = (this->*b.object)->animation();
+
+    PreferenceStore& store = *engine_.store;
+    for (const auto& key : saveKeys()) *intSlot(*this, key) = store.getInt(key);
+
+    for (int k = 0; k < 7; ++k) box[k] = boxINkara(slotCode(k));
+    for (int k = 1; k <= 6; ++k) {
+        int32_t n = repKIX[k];
+        if (n >= 0 && n <= 6) binderLabel(k) = tables::kCircled[n];
+    }
+
+    bokesi();
+    boxEN();
+    gazouKESI();
+    for (SceneObject* o : {bo3A, bo3B, bo3C, bo2A, bo2B, bo2C, bo1A, bo1B, bo1C, gaLS, isuR, isuL, nezi4U1,
+                           nezi4U2, nezi4S1, nezi4S2, nezi4S3, hakoSm6, hakoSm1, hakoSm2, hakoSm3, hakoSm4,
+                           hakoSm5, hakoLm1, hakoLm2, hakoLm3, hakoRbo1, hakoRbo2, hakoRbo3, hakoRbo4, GAapple,
+                           OTPm1, OTPm2, OTPm3, OTPm4, OTPm5, OTPm6, OTPans, boS, boR, boL})
+        o->hide();
+    ga0->show();
+    titleSetUp();
+
+    for (int k = 0; k < 7; ++k) sitem(k, slotIcon(k));
+
+    bokesi();
+    boxEN();
+    boS->hide();
+    boR->hide();
+    boL->hide();
+    ga0->show();
+    titleSetUp();
+
+    for (int k = 0; k < 7; ++k)
+        if (boxjo[k] == 1) slotFrame(k)->show();
+
+    lightBELLaudio->setVolume(1.2f);
+    TAIm01audio->setVolume(0.5f);
+    TAIm02audio->setVolume(0.5f);
+
+    if (ST00 == 0) {
+        ga001->image().setPicture(ga1A);
+        if (hakoLbo1set == 1) bo1A->show();
+        if (hakoLbo2set == 1) bo1B->show();
+        if (hakoLbo3set == 1) bo1C->show();
+    }
+    if (ST00 == 1) {
+        ST00 = 0;
+        white00->show();
+        Invoke("ST000", 0.1);
+        Invoke("ST001", 1.0);
+    }
+}
+
+void GameDirector::titleSetUp() {
+    ga001->hide();
+    start->show();
+    hazimekara->show();
+    TAIboON();
+    ga0->image().setPicture(F01);
+    if (sixyoki == 0) xstart->setInteractable(false);
+    TAInoPsen();
+}
+
+void GameDirector::ST000() { Awhite00->play("fadeOut"); }
+
+void GameDirector::ST001() { white00->hide(); }
+
+void GameDirector::sitem(int suu, SceneObject* boxz) {
+    struct Icon {
+        const char* name;
+        Picture* GameDirector::* picture;
+    };
+    static const Icon icons[] = {
+        {"ボタン１", &GameDirector::simage0}, {"ボタン２", &GameDirector::simage1},
+        {"ボタン３", &GameDirector::simage2}, {"瓶１", &GameDirector::simage3},
+        {"瓶２", &GameDirector::simage4},     {"コイン", &GameDirector::simage5},
+        {"りんご", &GameDirector::simage7},   {"瓶３", &GameDirector::simage9},
+        {"剣", &GameDirector::simage11},      {"マジックハンド", &GameDirector::simage14},
+        {"鏡", &GameDirector::simage16},      {"鍵", &GameDirector::simage17},
+    };
+    const std::string& name = box[static_cast<size_t>(suu)];
+    if (name == "メモ") {
+        Picture* binder[6] = {rep1Xs, rep2Xs, rep3Xs, rep4Xs, rep5Xs, rep6Xs};
+        if (repN >= 1 && repN <= 6) boxz->image().setPicture(binder[repN - 1]);
+        return;
+    }
+    for (const auto& icon : icons)
+        if (name == icon.name) {
+            boxz->image().setPicture(this->*icon.picture);
+            return;
+        }
+}
+
+}  // namespace mansion

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+namespace mansion {
+// Integer key-value store the game saves its progress in. A key never written reads 0.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+    virtual int32_t getInt(const std::string& key) const = 0;
+    virtual void setInt(const std::string& key, int32_t value) = 0;
+    // Makes everything set so far permanent. The host calls it after each event it delivers.
+    virtual void flush() {}
+};
+// Plain in-memory store (tests, --memory).
+class MemoryPreferences final : public PreferenceStore {
+public:
+    int32_t getInt(const std::string& key) const override;
+    void setInt(const std::string& key, int32_t value) override;
+    const std::map<std::string, int32_t>& values() const { return values_; }
+    int writes() const { return writes_; }
+private:
+    std::map<std::string, int32_t> values_;
+    int writes_ = 0;
+};
+}

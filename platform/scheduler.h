@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace mansion {
+
+// Delayed calls by name on the game's own clock (milliseconds). Calls run in order of due time,
+// then of issue; a call issued by a running step counts from that step's due time, so chains stay
+// exact whatever the host's real clock does.
+class Scheduler {
+public:
+    using Dispatch = std::function<void(const std::string&)>;
+
+    void setDispatch(Dispatch d) { dispatch_ = std::move(d); }
+
+    void invoke(std::string_view name, double seconds);
+    void invokeMs(std::string_view name, int64_t delayMs);
+    // Removes every pending call of the name, those due right now included; never the running step.
+    void cancel(std::string_view name);
+
+    // Runs everything due up to and including `t`, then sets the clock to `t`.
+    void advanceTo(int64_t t);
+    void advanceBy(int64_t ms) { advanceTo(now_ + ms); }
+
+    int64_t now() const { return now_; }
+    std::optional<int64_t> nextDue() const;
+    size_t pending() const { return queue_.size(); }
+    size_t pending(std::string_view name) const;
+    // Due time of each pending call, in run order (tests).
+    std::multimap<int64_t, std::string> snapshot() const;
+
+private:
+    using Key = std::pair<int64_t, uint64_t>;  // due, issue order
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::map<Key, std::string> queue_;
+    std::unordered_map<std::string, std::set<Key>, Hash, std::equal_to<>> byName_;
+    int64_t now_ = 0;
+    uint64_t seq_ = 0;
+    Dispatch dispatch_;
+};
+
+}  // namespace mansion

@@ -1,0 +1,52 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "director/game_director.h"
+#include "platform/engine.h"
+#include "scene/scene_loader.h"
+
+namespace mansion {
+
+// The engine's side of the game: creates the director with the scene, starts it, and delivers
+// taps, time and pause/resume the way a device would. Every delivered event ends with a flush of
+// the store, so a crash between events never loses a save.
+class Game {
+public:
+    Game(std::unique_ptr<PreferenceStore> store, Settings settings = {},
+         const std::vector<std::filesystem::path>& sceneFiles = defaultSceneFiles());
+    Game(std::unique_ptr<PreferenceStore> store, Settings settings, const std::vector<SceneSource>& scene);
+
+    Engine& engine() { return engine_; }
+    GameDirector& director() { return director_; }
+
+    // The start routine (once).
+    void start();
+
+    struct TapResult {
+        bool delivered = false;
+        std::string message;  // why a tap was refused
+    };
+    // NAME is the scene object carrying the button, the button field, or the handler bound to it.
+    // A hidden object or a non-interactable button refuses the tap and nothing happens.
+    TapResult tap(std::string_view name);
+    // Advances the game clock, running every delayed step that falls due.
+    void advance(int64_t ms);
+    void pause();
+    void resume();
+
+    // The buttons a person could tap right now, by their objects' names.
+    std::vector<const Button*> tappable() const;
+
+private:
+    void flush();
+    const Button* findButton(std::string_view name, std::string& why) const;
+
+    Engine engine_;
+    GameDirector director_;
+};
+
+}  // namespace mansion

@@ -1,0 +1,345 @@
+#include "scene/scene_loader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "director/fields.h"
+#include "director/game_director.h"
+
+#ifndef MANSION_SCENE_DIR
+#define MANSION_SCENE_DIR "scene"
+#endif
+
+namespace mansion {
+
+namespace {
+
+// The shortest array the game's code may be handed for these fields.
+struct MinLength {
+    std::string_view field;
+    size_t length;
+};
+constexpr MinLength kMinLengths[] = {
+    {"item22", 18}, {"boxjo", 18}, {"boxjo2", 18}, {"item", 18}, {"box", 7},       {"repGet", 7},
+    {"repGetX", 7}, {"repKIX", 7}, {"Lpassnum", 4}, {"Rpassnum", 5}, {"Tpassnum", 5},
+};
+
+const char* const kSourceOrder[9] = {"audioSource", "TAIm01audio", "TAIm02audio", "lightBELLaudio", "SA1audio",
+                                     "HHaudio",     "wwwaudio",    "MEtameaudio", "LbaMIYUaudio"};
+
+// Button and label fields carry the name of their object after the first letter, but for the
+// network notice's button.
+std::string carrierOf(std::string_view field) {
+    if (field == "netwakubo") return "netwaku";
+    return std::string(field.substr(1));
+}
+
+class Parser {
+public:
+    Parser(GameDirector& d, std::string file) : d_(d), scene_(d.engine().scene), file_(std::move(file)) {}
+
+    void run(const std::string& text) {
+        std::istringstream in(text);
+        std::string line;
+        while (std::getline(in, line)) {
+            ++lineNo_;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            tokens_ = tokenize(line);
+            if (tokens_.empty()) continue;
+            command();
+        }
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& item, const std::string& why) const {
+        throw SceneError(file_ + ":" + std::to_string(lineNo_) + ": " + item + ": " + why);
+    }
+
+    std::vector<std::string> tokenize(const std::string& line) {
+        std::vector<std::string> out;
+        size_t i = 0;
+        while (i < line.size()) {
+            char c = line[i];
+            if (c == ' ' || c == '\t') {
+                ++i;
+                continue;
+            }
+            if (c == '#') break;
+            if (c == '"') {
+                std::string tok = "\"";
+                ++i;
+                bool closed = false;
+                while (i < line.size()) {
+                    char q = line[i++];
+                    if (q == '\\' && i < line.size()) {
+                        tok += line[i++];
+                        continue;
+                    }
+                    if (q == '"') {
+                        closed = true;
+                        break;
+                    }
+                    tok += q;
+                }
+                if (!closed) fail(tok, "unterminated string");
+                out.push_back(tok);  // a leading quote marks a string token
+                continue;
+            }
+            if (c == '[' || c == ']' || c == ',') {
+                out.emplace_back(1, c);
+                ++i;
+                continue;
+            }
+            size_t j = i;
+            while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '[' && line[j] != ']' &&
+                   line[j] != ',' && line[j] != '#' && line[j] != '"')
+                ++j;
+            out.push_back(line.substr(i, j - i));
+            i = j;
+        }
+        return out;
+    }
+
+    void expectArgs(size_t n) const {
+        if (tokens_.size() != n + 1)
+            fail(tokens_[0], "takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
+    }
+
+    static bool isString(const std::string& t) { return !t.empty() && t[0] == '"'; }
+
+    SceneObject& objectArg(const std::string& name) const {
+        SceneObject* o = scene_.object(name);
+        if (!o) fail(name, "no such scene object");
+        return *o;
+    }
+
+    template <class T>
+    T* fieldRef(const std::string& name, FieldKind kind, const char* what) const {
+        const FieldInfo* f = findField(name);
+        if (!f || f->kind != kind) fail(name, std::string("not a ") + what + " field");
+        return d_.*std::get<T* GameDirector::*>(f->member);
+    }
+
+    int32_t intValue(const std::string& t) const {
+        int32_t v = 0;
+        auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+        if (ec != std::errc{} || end != t.data() + t.size()) fail(t, "not a 32-bit integer");
+        return v;
+    }
+
+    float floatValue(const std::string& t) const {
+        try {
+            size_t used = 0;
+            float v = std::stof(t, &used);
+            if (used == t.size()) return v;
+        } catch (const std::exception&) {
+        }
+        fail(t, "not a number");
+    }
+
+    template <class T, class Conv>
+    std::vector<T> listValue(size_t from, Conv conv) const {
+        std::vector<T> out;
+        if (from >= tokens_.size() || tokens_[from] != "[") fail(tokens_[1], "expected [");
+        size_t i = from + 1;
+        bool wantValue = true;
+        for (; i < tokens_.size() && tokens_[i] != "]"; ++i) {
+            if (wantValue) {
+                out.push_back(conv(tokens_[i]));
+                wantValue = false;
+            } else {
+                if (tokens_[i] != ",") fail(tokens_[i], "expected , or ]");
+                wantValue = true;
+            }
+        }
+        if (i != tokens_.size() - 1) fail(tokens_[1], "expected ] at the end of the line");
+        return out;
+    }
+
+    void command() {
+        const std::string& cmd = tokens_[0];
+        if (cmd == "show" || cmd == "hide") {
+            expectArgs(1);
+            objectArg(tokens_[1]).setActive(cmd == "show");
+        } else if (cmd == "enable" || cmd == "disable") {
+            expectArgs(1);
+            fieldRef<Button>(tokens_[1], FieldKind::Button, "button")->setInteractable(cmd == "enable");
+        } else if (cmd == "bind") {
+            expectArgs(2);
+            Button* b = fieldRef<Button>(tokens_[1], FieldKind::Button, "button");
+            if (!GameDirector::hasStep(tokens_[2])) fail(tokens_[2], "the director has no such method");
+            b->bind(tokens_[2]);
+        } else if (cmd == "picture") {
+            expectArgs(2);
+            SceneObject& o = objectArg(tokens_[1]);
+            Picture* p = scene_.picture(tokens_[2]);
+            if (!p) fail(tokens_[2], "no such picture");
+            o.image().setPicture(p);
+        } else if (cmd == "text") {
+            expectArgs(2);
+            if (!isString(tokens_[2])) fail(tokens_[2], "expected a quoted text");
+            fieldRef<TextLabel>(tokens_[1], FieldKind::Label, "text label")->setText(tokens_[2].substr(1));
+        } else if (cmd == "colour") {
+            expectArgs(5);
+            Colour c{floatValue(tokens_[2]), floatValue(tokens_[3]), floatValue(tokens_[4]), floatValue(tokens_[5])};
+            if (const FieldInfo* f = findField(tokens_[1]); f && f->kind == FieldKind::Label)
+                (d_.*std::get<TextLabel* GameDirector::*>(f->member))->setColour(c);
+            else
+                objectArg(tokens_[1]).image().setColour(c);
+        } else if (cmd == "clip") {
+            expectArgs(2);
+            AudioSource* s = scene_.source(tokens_[1]);
+            if (!s) fail(tokens_[1], "no such audio source");
+            s->setClip(&scene_.addClip(tokens_[2]));
+        } else if (cmd == "object") {
+            expectArgs(1);
+            scene_.addObject(tokens_[1]);
+        } else if (cmd == "set") {
+            setField();
+        } else if (cmd == "ref") {
+            expectArgs(2);
+            refField();
+        } else {
+            fail(cmd, "unknown scene command");
+        }
+    }
+
+    void setField() {
+        if (tokens_.size() < 3) fail(tokens_[0], "takes a field and a value");
+        const std::string& name = tokens_[1];
+        const FieldInfo* f = findField(name);
+        if (!f) fail(name, "no such field");
+        if (!f->fromScene() || f->isReference()) fail(name, "not a value the scene can set");
+        std::visit(
+            [&](auto member) {
+                auto& value = d_.*member;
+                using V = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<V, int32_t>) {
+                    expectArgs(2);
+                    value = intValue(tokens_[2]);
+                } else if constexpr (std::is_same_v<V, std::string>) {
+                    expectArgs(2);
+                    if (!isString(tokens_[2])) fail(tokens_[2], "expected a quoted text");
+                    value = tokens_[2].substr(1);
+                } else if constexpr (std::is_same_v<V, IntArray>) {
+                    value = IntArray(listValue<int32_t>(2, [&](const std::string& t) { return intValue(t); }));
+                } else if constexpr (std::is_same_v<V, StringArray>) {
+                    value = StringArray(listValue<std::string>(2, [&](const std::string& t) {
+                        if (!isString(t)) fail(t, "expected a quoted text");
+                        return t.substr(1);
+                    }));
+                }
+            },
+            f->member);
+        checkLength(*f);
+    }
+
+    void checkLength(const FieldInfo& f) const {
+        for (const auto& m : kMinLengths) {
+            if (m.field != f.name) continue;
+            size_t have = f.kind == FieldKind::IntArray ? (d_.*std::get<IntArray GameDirector::*>(f.member)).size()
+                                                        : (d_.*std::get<StringArray GameDirector::*>(f.member)).size();
+            if (have < m.length)
+                fail(std::string(f.name), "array of " + std::to_string(have) + " entries; the game uses " +
+                                              std::to_string(m.length));
+        }
+    }
+
+    void refField() {
+        const std::string& name = tokens_[1];
+        const std::string& item = tokens_[2];
+        const FieldInfo* f = findField(name);
+        if (!f || !f->isReference() || !f->fromScene()) fail(name, "not a scene reference field");
+        auto need = [&](auto* p) {
+            if (!p) fail(item, std::string("no such ") + fieldKindName(f->kind));
+            return p;
+        };
+        switch (f->kind) {
+        case FieldKind::Object: d_.*std::get<SceneObject* GameDirector::*>(f->member) = need(scene_.object(item)); break;
+        case FieldKind::Picture: d_.*std::get<Picture* GameDirector::*>(f->member) = need(scene_.picture(item)); break;
+        case FieldKind::Clip: d_.*std::get<SoundClip* GameDirector::*>(f->member) = need(scene_.clip(item)); break;
+        case FieldKind::Button:
+            d_.*std::get<Button* GameDirector::*>(f->member) = need(need(scene_.object(item))->button());
+            break;
+        case FieldKind::Label:
+            d_.*std::get<TextLabel* GameDirector::*>(f->member) = need(need(scene_.object(item))->label());
+            break;
+        default: fail(name, "not a scene reference field");
+        }
+    }
+
+    GameDirector& d_;
+    Scene& scene_;
+    std::string file_;
+    int lineNo_ = 0;
+    std::vector<std::string> tokens_;
+};
+
+// One item per reference field, and every field pointed at the item of its own name.
+void buildItems(GameDirector& d) {
+    Scene& scene = d.engine().scene;
+    scene.addObject(GameDirector::kDirectorObject);
+    for (const char* s : kSourceOrder) {
+        AudioSource& src = scene.addDirectorSource(s);
+        if (std::string_view(s) != "audioSource") src.setClip(&scene.addClip(s));
+    }
+    for (const FieldInfo& f : allFields()) {
+        std::string name(f.name);
+        switch (f.kind) {
+        case FieldKind::Object: d.*std::get<SceneObject* GameDirector::*>(f.member) = &scene.addObject(name); break;
+        case FieldKind::Picture: d.*std::get<Picture* GameDirector::*>(f.member) = &scene.addPicture(name); break;
+        case FieldKind::Clip: d.*std::get<SoundClip* GameDirector::*>(f.member) = &scene.addClip(name); break;
+        default: break;
+        }
+    }
+    for (const FieldInfo& f : allFields()) {
+        if (f.kind == FieldKind::Button || f.kind == FieldKind::Label) {
+            SceneObject* owner = scene.object(carrierOf(f.name));
+            if (!owner) throw SceneError("scene: " + std::string(f.name) + ": no object " + carrierOf(f.name));
+            if (f.kind == FieldKind::Button)
+                d.*std::get<Button* GameDirector::*>(f.member) = &owner->addButton();
+            else
+                d.*std::get<TextLabel* GameDirector::*>(f.member) = &owner->addLabel();
+        } else if (f.kind == FieldKind::Anim) {
+            // Only animation fields named after an object field have a component to bind.
+            const FieldInfo* carrier = findField(f.name.substr(1));
+            if (carrier && carrier->kind == FieldKind::Object)
+                scene.object(carrier->name)->addAnimation(scene.log());
+        }
+    }
+}
+
+}  // namespace
+
+void loadScene(GameDirector& director, const std::vector<SceneSource>& sources) {
+    buildItems(director);
+    for (const auto& s : sources) Parser(director, s.name).run(s.text);
+}
+
+void loadScene(GameDirector& director, const std::vector<std::filesystem::path>& files) {
+    std::vector<SceneSource> sources;
+    for (const auto& path : files) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) throw SceneError(path.string() + ": cannot read the scene file");
+        std::ostringstream text;
+        text << in.rdbuf();
+        sources.push_back({path.string(), text.str()});
+    }
+    loadScene(director, sources);
+}
+
+std::vector<std::filesystem::path> defaultSceneFiles() {
+    std::filesystem::path dir = MANSION_SCENE_DIR;
+    if (const char* env = std::getenv("MANSION_SCENE_DIR"); env && *env) dir = env;
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+        if (e.path().extension() == ".scene") files.push_back(e.path());
+    if (ec) throw SceneError(dir.string() + ": cannot read the scene folder (" + ec.message() + ")");
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace mansion
