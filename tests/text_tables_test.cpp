@@ -19,6 +19,66 @@ using mansion::tables::textTableNames;
 
 // ---- helpers -------------------------------------------------------------------------------
 
+std::vector<char32_t> codePoints(std::string_view s) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : 4;
+        char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+        for (int k = 1; k < len && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += static_cast<std::size_t>(len);
+    }
+    return out;
+}
+
+// What a code point may be in a hint cell.
+enum class Glyph { Letter, Mark, Open, Close, Equiv, Other };
+
+Glyph glyphOf(char32_t c) {
+    if ((c >= 0x3041 && c <= 0x3096) || (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC)  // kana, ー
+        return Glyph::Letter;
+    if ((c >= 0x4E00 && c <= 0x9FFF) || c == 0x3005) return Glyph::Letter;  // kanji, 々
+    if (c >= 0xFF11 && c <= 0xFF16) return Glyph::Letter;                    // １..６
+    if (c == 0x00D7 || c == 0x266A) return Glyph::Letter;                    // ×, ♪
+    if (c == 0x3001 || c == 0x3002 || c == 0xFF01 || c == 0xFF1F || c == 0x30FB) return Glyph::Mark;
+    if (c == 0x300C || c == 0xFF62) return Glyph::Open;   // 「 ｢
+    if (c == 0x300D || c == 0xFF63) return Glyph::Close;  // 」 ｣
+    if (c == 0x2261) return Glyph::Equiv;                 // ≡, only right after an opening bracket
+    return Glyph::Other;
+}
+
+// A filled hint cell is typed in one step: one character, or a few that belong together.
+bool isHintCell(std::string_view cell) {
+    const auto cps = codePoints(cell);
+    std::vector<Glyph> g;
+    for (char32_t c : cps) g.push_back(glyphOf(c));
+    for (Glyph k : g)
+        if (k == Glyph::Other) return false;
+    using G = Glyph;
+    switch (g.size()) {
+        case 1:
+            return g[0] != G::Equiv;
+        case 2:
+            if (g[0] == G::Open) return g[1] == G::Letter || g[1] == G::Equiv;
+            if (g[1] == G::Close) return g[0] == G::Letter;
+            if (g[0] == G::Mark) return g[1] == G::Mark && cps[0] != 0x3001 && cps[0] != 0x3002;
+            return g[0] == G::Letter && (g[1] == G::Letter || g[1] == G::Mark);
+        case 3:  // "ん！！" and "「花」"
+            return (g[0] == G::Letter && g[1] == G::Mark && g[2] == G::Mark) ||
+                   (g[0] == G::Open && g[1] == G::Letter && g[2] == G::Close);
+        default:
+            return false;
+    }
+}
+
+std::string hintField(int line, int hint, int page) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "S%dxHS%02dx%d", line, hint, page);
+    return buf;
+}
+
 std::string typed(const std::vector<std::string>& line, std::size_t cells) {
     std::string s;
     for (std::size_t i = 0; i < cells && i < line.size(); ++i) s += line[i];
@@ -97,6 +157,151 @@ TEST(TextTables, PageBuffersStartAsTheirOwnPlaceholders) {
             EXPECT_EQ(typed(*line, 16), marker + std::string(9, ' '));
         }
     }
+}
+
+// ---- the hint table -------------------------------------------------------------------------
+
+bool isLongLine(std::string_view name) {
+    // These four keep a seventeenth cell that the dialogue box never reaches.
+    return name == "S2xHS02x4" || name == "S1xHS07x3" || name == "S1xHS16x2" || name == "S1xHS22x2";
+}
+
+TEST(HintTable, EveryHintHasItsPagesAndNoMore) {
+    const int expected[] = {7, 6, 5, 6, 6, 5, 5, 6, 4, 7, 4, 7, 7, 5, 6, 6, 7, 5, 6, 5, 7, 5, 8};
+    for (int hint = 0; hint <= 22; ++hint) {
+        SCOPED_TRACE("hint " + std::to_string(hint));
+        EXPECT_EQ(hintPageCount(hint), expected[hint]);
+        for (int page = 0; page < 8; ++page)
+            for (int line : {1, 2})
+                EXPECT_EQ(textTable(hintField(line, hint, page)) != nullptr, page < expected[hint])
+                    << hintField(line, hint, page);
+    }
+    // The buffers hold eight pages; hints 01..20 must fit in the seven that are ever typed.
+    for (int hint = 1; hint <= 20; ++hint) EXPECT_LE(hintPageCount(hint), 7) << hint;
+    for (int hint : {-1, 23}) EXPECT_EQ(hintPageCount(hint), 0) << hint;
+}
+
+TEST(HintTable, EveryLineKeepsTheCellFormat) {
+    int lines = 0;
+    for (int hint = 0; hint <= 22; ++hint) {
+        for (int page = 0; page < hintPageCount(hint); ++page) {
+            for (int lineNo : {1, 2}) {
+                const std::string name = hintField(lineNo, hint, page);
+                SCOPED_TRACE(name);
+                const auto* line = textTable(name);
+                ASSERT_NE(line, nullptr);
+                ++lines;
+                ASSERT_EQ(line->size(), isLongLine(name) ? 17u : 16u);
+
+                std::size_t lastFilled = 0, emptyShown = 0, charsShown = 0;
+                for (std::size_t i = 0; i < line->size(); ++i) {
+                    const std::string& cell = (*line)[i];
+                    if (cell.empty()) {
+                        if (i < 16) ++emptyShown;
+                        continue;
+                    }
+                    EXPECT_TRUE(isHintCell(cell)) << "cell " << i << " \"" << cell << "\"";
+                    if (i < 16) {
+                        lastFilled = i;
+                        charsShown += codePoints(cell).size();
+                    }
+                }
+                // Empty cells only trail the text, except the deliberate pause in this one line.
+                for (std::size_t i = 0; i < lastFilled; ++i) {
+                    if ((*line)[i].empty()) {
+                        EXPECT_TRUE(name == "S1xHS07x3" && i == 3) << "gap at cell " << i;
+                    }
+                }
+                EXPECT_FALSE((*line)[0].empty());
+                if (hint <= 20) {
+                    EXPECT_LE(emptyShown, 6u);
+                    EXPECT_GE(charsShown, 11u);
+                    EXPECT_LE(charsShown, 20u);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(lines, 270);
+}
+
+TEST(HintTable, CellCheckerRejectsWhatDoesNotBelong) {
+    // Guards the checker above: speech-line cells that the hint table must never hold.
+    for (std::string_view cell : {" ", "!!", "E1", "\xE2\x9D\xA4\xEF\xB8\x8E", "％", "０", "７", "≡", "、あ",
+                                  "」あ", "あ「", "しょう", "。。"})
+        EXPECT_FALSE(isHintCell(cell)) << cell;
+    for (std::string_view cell : {"あ", "々", "しょ", "デュ", "は、", "「≡", "｢白", "屋」", "１枚", "！？", "・・",
+                                  "ん！！", "「花」", "×", "♪"})
+        EXPECT_TRUE(isHintCell(cell)) << cell;
+}
+
+// ---- agreement with the field catalogue -----------------------------------------------------
+
+struct CatalogueArray {
+    std::string_view name;
+    std::size_t length;
+};
+
+const std::vector<CatalogueArray>& catalogueStringArrays() {
+    static const std::vector<CatalogueArray> arrays{
+#define GD_INT(name, def)
+#define GD_STR(name)
+#define GD_INTARR(name, len)
+#define GD_STRARR(name, len) {#name, len},
+#define GD_COLOUR(name, alpha)
+#define GD_OBJ(name)
+#define GD_PIC(name)
+#define GD_BTN(name)
+#define GD_LABEL(name)
+#define GD_CLIP(name)
+#define GD_SOURCE(name)
+#define GD_ANIM(name)
+#define GD_ADUTIL(name)
+#include "tables/fields.def"
+#include "director/field_macros_undef.h"
+    };
+    return arrays;
+}
+
+const std::vector<std::string_view>& catalogueStrings() {
+    static const std::vector<std::string_view> strings{
+#define GD_INT(name, def)
+#define GD_STR(name) #name,
+#define GD_INTARR(name, len)
+#define GD_STRARR(name, len)
+#define GD_COLOUR(name, alpha)
+#define GD_OBJ(name)
+#define GD_PIC(name)
+#define GD_BTN(name)
+#define GD_LABEL(name)
+#define GD_CLIP(name)
+#define GD_SOURCE(name)
+#define GD_ANIM(name)
+#define GD_ADUTIL(name)
+#include "tables/fields.def"
+#include "director/field_macros_undef.h"
+    };
+    return strings;
+}
+
+TEST(TextTables, NamesFollowTheCatalogue) {
+    // Every string array of the catalogue with text-table content, in the same order and length.
+    std::vector<std::string_view> fromCatalogue;
+    for (const CatalogueArray& a : catalogueStringArrays()) {
+        const auto* line = textTable(a.name);
+        if (!line) continue;
+        fromCatalogue.push_back(a.name);
+        EXPECT_EQ(line->size(), a.length) << a.name;
+    }
+    EXPECT_EQ(fromCatalogue, textTableNames());
+    EXPECT_EQ(textTableNames().size(), 325u);
+    EXPECT_EQ(std::set<std::string_view>(textTableNames().begin(), textTableNames().end()).size(), 325u);
+}
+
+TEST(TextTables, CaptionsCoverTheirCatalogueStrings) {
+    std::size_t withText = 0;
+    for (std::string_view name : catalogueStrings())
+        if (captionText(name)) ++withText;
+    EXPECT_EQ(withText, 78u);  // 72 captions and 6 greetings
 }
 
 // ---- records ---------------------------------------------------------------------------------
