@@ -32,6 +32,8 @@ const std::unordered_map<std::string_view, Step>& stepTable() {
     static const std::unordered_map<std::string_view, Step> table = {
 #define GD_STEP(n) {#n, &GameDirector::n},
 #include "director/steps.def"
+#include "director/steps_inventory.def"
+#include "director/steps_title.def"
 #include "dialogue/steps.def"
 #include "world/steps.def"
 #undef GD_STEP

@@ -39,12 +39,16 @@ public:
     // ---- parameterless methods: tap handlers, delayed steps and shared operations ----
 #define GD_STEP(n) void n();
 #include "director/steps.def"
+#include "director/steps_inventory.def"
+#include "director/steps_title.def"
 #include "dialogue/steps.def"
 #include "world/steps.def"
 #undef GD_STEP
 
     // ---- routines with arguments, by subsystem ----
 #include "director/routines.inc"
+#include "director/routines_inventory.inc"
+#include "director/routines_title.inc"
 #include "dialogue/routines.inc"
 #include "world/routines.inc"
 
