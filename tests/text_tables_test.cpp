@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <numeric>
 #include <set>
 #include <string>
@@ -74,9 +73,8 @@ bool isHintCell(std::string_view cell) {
 }
 
 std::string hintField(int line, int hint, int page) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "S%dxHS%02dx%d", line, hint, page);
-    return buf;
+    return "S" + std::to_string(line) + "xHS" + (hint < 10 ? "0" : "") + std::to_string(hint) + "x" +
+           std::to_string(page);
 }
 
 std::string typed(const std::vector<std::string>& line, std::size_t cells) {
