@@ -6,32 +6,13 @@
 #include "director/fields.h"
 #include "director/save_keys.h"
 #include "scene/game.h"
+#include "tests/test_support.h"
 
 namespace mansion {
 namespace {
 
-std::unique_ptr<Game> startedGame(std::map<std::string, int32_t> saved = {}, std::string extraScene = {}) {
-    auto store = std::make_unique<MemoryPreferences>();
-    for (const auto& [k, v] : saved) store->setInt(k, v);
-    auto files = defaultSceneFiles();
-    std::vector<SceneSource> sources;
-    auto game = extraScene.empty() ? std::make_unique<Game>(std::move(store))
-                                   : nullptr;
-    if (!game) {
-        for (const auto& f : files) {
-            std::ifstream in(f);
-            std::stringstream s;
-            s << in.rdbuf();
-            sources.push_back({f.string(), s.str()});
-        }
-        sources.push_back({"extra.scene", extraScene});
-        game = std::make_unique<Game>(std::move(store), Settings{}, sources);
-    }
-    game->start();
-    return game;
-}
-
-const MemoryPreferences& storeOf(Game& g) { return static_cast<const MemoryPreferences&>(*g.engine().store); }
+using testing::startedGame;
+using testing::storeOf;
 
 TEST(StartRoutine, FirstLaunchShowsTheTitle) {
     auto g = startedGame();

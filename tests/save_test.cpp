@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "director/fields.h"
+#include "director/save_keys.h"
+#include "tests/test_support.h"
+
+namespace mansion {
+namespace {
+
+using testing::savedValues;
+using testing::startedGame;
+using testing::storeOf;
+
+TEST(SaveFormat, KeysInWritingOrder) {
+    const auto& keys = saveKeys();
+    ASSERT_EQ(keys.size(), 109u);
+    EXPECT_EQ(keys[0], "bookHHH");
+    EXPECT_EQ(keys[1], "item22[0]");
+    EXPECT_EQ(keys[18], "item22[17]");
+    EXPECT_EQ(keys[19], "sixyoki");
+    EXPECT_EQ(keys[26], "boxIN0");
+    EXPECT_EQ(keys[33], "door4kai");
+    EXPECT_EQ(keys[37], "HINT1");
+    EXPECT_EQ(keys[48], "meduKO");
+    EXPECT_EQ(keys[51], "repGet[0]");
+    EXPECT_EQ(keys[65], "repKIX[0]");
+    EXPECT_EQ(keys[72], "KIROpoiYOU0");
+    EXPECT_EQ(keys[108], "KIROpoiYOU36");
+    Engine engine;
+    GameDirector d(engine);
+    for (const auto& k : keys) EXPECT_NE(intSlot(d, k), nullptr) << k;
+}
+
+struct CodeCase {
+    const char* name;
+    int32_t code;
+    const char* loaded;
+};
+
+TEST(SaveFormat, ItemNamesRoundTripThroughTheirCodes) {
+    const CodeCase cases[] = {
+        {"空", 0, "空"},       {"ボタン１", 1, "ボタン１"}, {"ボタン２", 2, "ボタン２"}, {"ボタン３", 3, "ボタン３"},
+        {"瓶１", 4, "瓶１"},   {"瓶２", 5, "瓶２"},         {"コイン", 6, "コイン"},     {"メモ", 7, "メモ"},
+        {"りんご", 8, "りんご"}, {"瓶３", 10, "瓶３"},       {"最終鍵", 11, "最終鍵"},    {"剣", 12, "剣"},
+        {"マジックハンド", 15, "マジックハンド"}, {"鏡", 17, "鏡"}, {"鍵", 18, "鍵"},
+        {"なし", 99, "空"},    {"ボタン1", 99, "空"},  // half-width digit is another name
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GameDirector::boxINhe(c.name), c.code) << c.name;
+        EXPECT_EQ(GameDirector::boxINkara(c.code), c.loaded) << c.code;
+    }
+    for (int32_t code : {9, 13, 14, 16, 19, 99, -1, INT32_MIN, INT32_MAX})
+        EXPECT_EQ(GameDirector::boxINkara(code), "空") << code;
+}
+
+TEST(SaveFormat, ProgressSurvivesARelaunch) {
+    auto first = startedGame();
+    GameDirector& d = first->director();
+    d.box[0] = "コイン";
+    d.box[4] = "最終鍵";
+    d.box[6] = "なし";
+    d.item22[5] = 1;
+    d.repKI2 = "⑤";
+    d.repKI4 = "not a label";
+    d.repKIX[4] = 3;
+    d.HINT1 = 9;
+    d.KIROpoiYOU36 = 15;
+    d.meduKO = 1;
+    d.SAVE();
+
+    auto second = startedGame(savedValues(*first));
+    GameDirector& e = second->director();
+    EXPECT_EQ(e.box[0], "コイン");
+    EXPECT_EQ(e.box[4], "最終鍵");
+    EXPECT_EQ(e.box[6], "空");  // saved as 99
+    EXPECT_EQ(e.item22[5], 1);
+    EXPECT_EQ(e.repKI2, "⑤");
+    EXPECT_EQ(e.repKI4, "③");  // an unknown label left its number alone
+    EXPECT_EQ(e.HINT1, 9);
+    EXPECT_EQ(e.KIROpoiYOU36, 15);
+    EXPECT_EQ(e.meduKO, 1);
+    EXPECT_EQ(e.onitem, "なし");  // not saved
+}
+
+TEST(SaveFormat, TwoSavesInARowWriteTheSameValues) {
+    auto g = startedGame({{"HINT1", 5}, {"repN", 2}});
+    g->director().SAVE();
+    auto once = savedValues(*g);
+    g->director().SAVE();
+    EXPECT_EQ(savedValues(*g), once);
+}
+
+TEST(ProgressReset, ClearsTheGameButKeepsRecordsAndLabels) {
+    auto g = startedGame({{"KIROpoiYOU2", 5}, {"HINT4", 3}, {"repKIX[1]", 1}, {"repN", 1}, {"repGetX[1]", 1},
+                          {"boxIN0", 7}, {"hakoLbo2set", 1}, {"meduKO", 1}, {"sixyoki", 1}, {"bookHHH", 999}});
+    GameDirector& d = g->director();
+    d.Lpassnum[2] = 7;
+    d.Tpassnum[3] = "x";
+    d.viewIDO = 3;
+    d.hazi();
+    EXPECT_EQ(d.sixyoki, 0);
+    EXPECT_EQ(d.bookHHH, 0);
+    EXPECT_EQ(d.box[0], "空");
+    EXPECT_TRUE(samePicture(d.box0->image().picture(), d.kara));
+    EXPECT_EQ(d.onitem, "なし");
+    EXPECT_EQ(d.HINT1, 1);
+    EXPECT_EQ(d.repN, 0);
+    EXPECT_EQ(d.repGetX[1], 0);
+    EXPECT_EQ(d.repKIX[1], 0);
+    EXPECT_EQ(d.hakoLbo2set, 0);
+    EXPECT_EQ(d.meduKO, 0);
+    EXPECT_EQ(d.Lpassnum[2], 0);
+    EXPECT_EQ(d.xhakoLm2->text(), "0");
+    EXPECT_EQ(d.Tpassnum[3], "Ω");
+    EXPECT_TRUE(samePicture(d.TPlaSL->image().picture(), d.GRM1));
+    EXPECT_EQ(d.xlabelA->text(), " ");
+    // Left alone: records, HINT4, the page labels, the view.
+    EXPECT_EQ(d.KIROpoiYOU2, 5);
+    EXPECT_EQ(d.HINT4, 3);
+    EXPECT_EQ(d.repKI1, "①");
+    EXPECT_EQ(d.viewIDO, 3);
+    // The labels outlive the reset, so the next save writes their numbers back.
+    d.SAVE();
+    EXPECT_EQ(storeOf(*g).getInt("repKIX[1]"), 1);
+}
+
+}  // namespace
+}  // namespace mansion

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scheduler.h"
+
+namespace mansion {
+namespace {
+
+// A scheduler whose steps write "name@time" into a trace and may run a hook.
+struct Traced {
+    Scheduler s;
+    std::vector<std::string> trace;
+    std::map<std::string, std::function<void()>> hooks;
+    Traced() {
+        s.setDispatch([this](const std::string& n) {
+            trace.push_back(n + "@" + std::to_string(s.now()));
+            if (auto it = hooks.find(n); it != hooks.end()) it->second();
+        });
+    }
+};
+
+TEST(Scheduler, DueTimeThenIssueOrder) {
+    Traced t;
+    t.s.invoke("b", 0.2);
+    t.s.invoke("a", 0.1);
+    t.s.invoke("c", 0.1);
+    t.s.invoke("a", 0.2);  // the same name may be pending several times
+    t.s.advanceTo(1000);
+    EXPECT_EQ(t.trace, (std::vector<std::string>{"a@100", "c@100", "b@200", "a@200"}));
+    EXPECT_EQ(t.s.now(), 1000);
+}
+
+TEST(Scheduler, ChainedCallsCountFromTheStepsDueTimeAndRunInTheSameAdvance) {
+    Traced t;
+    t.hooks["first"] = [&] { t.s.invoke("second", 0.3); };
+    t.hooks["second"] = [&] { t.s.invoke("third", 0.0); };
+    t.s.invoke("first", 0.1);
+    t.s.advanceBy(5000);  // one big step, as the host does after a long wait
+    EXPECT_EQ(t.trace, (std::vector<std::string>{"first@100", "second@400", "third@400"}));
+}
+
+TEST(Scheduler, CancelRemovesEveryPendingCallIncludingThoseDueNow) {
+    Traced t;
+    t.hooks["stop"] = [&] { t.s.cancel("x"); t.s.cancel("stop"); };
+    t.s.invoke("x", 0.5);
+    t.s.invoke("stop", 0.5);
+    t.s.invoke("x", 0.5);  // due at the same instant, issued after the stop list: still removed
+    t.s.invoke("x", 2.0);
+    t.s.invoke("y", 0.5);
+    t.s.advanceTo(3000);
+    EXPECT_EQ(t.trace, (std::vector<std::string>{"x@500", "stop@500", "y@500"}));
+    EXPECT_EQ(t.s.pending(), 0u);
+}
+
+TEST(Scheduler, CancelInsideAStepNeverStopsTheRunningStep) {
+    Traced t;
+    int ran = 0;
+    t.hooks["self"] = [&] {
+        ++ran;
+        t.s.cancel("self");
+        t.s.invoke("after", 0.1);
+    };
+    t.s.invoke("self", 0.1);
+    t.s.advanceTo(1000);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(t.trace.back(), "after@200");
+}
+
+TEST(Scheduler, DelaysRoundToWholeMilliseconds) {
+    Traced t;
+    t.s.invoke("a", 0.1f);  // single-precision delays as the game writes them
+    t.s.invoke("b", 2.3f);
+    EXPECT_EQ(t.s.snapshot(), (std::multimap<int64_t, std::string>{{100, "a"}, {2300, "b"}}));
+    t.s.advanceTo(2299);
+    EXPECT_EQ(t.trace, std::vector<std::string>{"a@100"});
+    t.s.advanceTo(2300);
+    EXPECT_EQ(t.trace.back(), "b@2300");
+}
+
+TEST(Scheduler, PendingCountsByName) {
+    Scheduler s;
+    s.invoke("a", 1);
+    s.invoke("a", 2);
+    s.invoke("b", 1);
+    EXPECT_EQ(s.pending("a"), 2u);
+    s.cancel("a");
+    s.cancel("nosuch");
+    EXPECT_EQ(s.pending("a"), 0u);
+    EXPECT_EQ(s.pending(), 1u);
+    EXPECT_EQ(s.nextDue(), 1000);
+}
+
+}  // namespace
+}  // namespace mansion
