@@ -4,22 +4,22 @@
 
 namespace mansion {
 
-Game::Game(std::unique_ptr<PreferenceStore> store, Settings settings,
-           const std::vector<std::filesystem::path>& sceneFiles)
+Game::Game(std::unique_ptr<PreferenceStore> store, Settings settings)
     : engine_(std::move(store), std::move(settings)), director_(engine_) {
     engine_.scheduler.setDispatch([this](const std::string& name) {
         engine_.log.setNow(engine_.scheduler.now());
         director_.call(name);
     });
+}
+
+Game::Game(std::unique_ptr<PreferenceStore> store, Settings settings,
+           const std::vector<std::filesystem::path>& sceneFiles)
+    : Game(std::move(store), std::move(settings)) {
     loadScene(director_, sceneFiles);
 }
 
 Game::Game(std::unique_ptr<PreferenceStore> store, Settings settings, const std::vector<SceneSource>& scene)
-    : engine_(std::move(store), std::move(settings)), director_(engine_) {
-    engine_.scheduler.setDispatch([this](const std::string& name) {
-        engine_.log.setNow(engine_.scheduler.now());
-        director_.call(name);
-    });
+    : Game(std::move(store), std::move(settings)) {
     loadScene(director_, scene);
 }
 

@@ -42,6 +42,7 @@ public:
     std::vector<const Button*> tappable() const;
 
 private:
+    Game(std::unique_ptr<PreferenceStore> store, Settings settings);
     void flush();
     const Button* findButton(std::string_view name, std::string& why) const;
 
