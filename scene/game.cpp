@@ -4,7 +4,7 @@
 
 namespace mansion {
 
-Game::Game(std::unique_ptr<PreferenceStore> store, Settings settings)
+Game::Game(Bare, std::unique_ptr<PreferenceStore> store, Settings settings)
     : engine_(std::move(store), std::move(settings)), director_(engine_) {
     engine_.scheduler.setDispatch([this](const std::string& name) {
         engine_.log.setNow(engine_.scheduler.now());
@@ -14,12 +14,12 @@ Game::Game(std::unique_ptr<PreferenceStore> store, Settings settings)
 
 Game::Game(std::unique_ptr<PreferenceStore> store, Settings settings,
            const std::vector<std::filesystem::path>& sceneFiles)
-    : Game(std::move(store), std::move(settings)) {
+    : Game(Bare{}, std::move(store), std::move(settings)) {
     loadScene(director_, sceneFiles);
 }
 
 Game::Game(std::unique_ptr<PreferenceStore> store, Settings settings, const std::vector<SceneSource>& scene)
-    : Game(std::move(store), std::move(settings)) {
+    : Game(Bare{}, std::move(store), std::move(settings)) {
     loadScene(director_, scene);
 }
 

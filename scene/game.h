@@ -42,7 +42,8 @@ public:
     std::vector<const Button*> tappable() const;
 
 private:
-    Game(std::unique_ptr<PreferenceStore> store, Settings settings);
+    struct Bare {};
+    Game(Bare, std::unique_ptr<PreferenceStore> store, Settings settings);
     void flush();
     const Button* findButton(std::string_view name, std::string& why) const;
 
