@@ -1,0 +1,171 @@
+// The paged viewer: how-to pages, the records list and the report reader share one overlay,
+// a page picture and two arrows.
+#include "director/game_director.h"
+#include "tables/defaults.h"
+
+namespace mansion {
+
+Picture* GameDirector::reportPicture(const std::string& label) const {
+    Picture* const pages[6] = {GArYOMU1, GArYOMU2, GArYOMU3, GArYOMU4, GArYOMU5, GArYOMU6};
+    for (int n = 1; n <= 6; ++n)
+        if (label == tables::kCircled[n]) return pages[n - 1];
+    return nullptr;
+}
+
+void GameDirector::wTBK() {
+    TBKOR = 0;
+    TAIboOFF();
+    TBK000->show();
+    ATBK000->play("ATBK000fadeIn");
+    Invoke("TBK001time", 1.0);
+}
+
+void GameDirector::openViewerPage1(Picture* page, bool records) {
+    lightBELLaudio->setVolume(1.2f);
+    lightBELLaudio->play();
+    TBKl->hide();
+    TBKr->image().setPicture(TBKor);
+    TBK001->image().setPicture(page);
+    if (records) KIROde = 1;
+    TBK001->show();
+    ATBK001->play("ATBK001zoomIn");
+    TBKr->show();
+    ATBKr->play("ATBKrzoomIn");
+    ATBKl->play("ATBKrzoomIn");
+}
+
+void GameDirector::TBK001time() { openViewerPage1(TBKg1, false); }
+
+// The rows come with KIROrisH01, which the opener schedules 0.2 s after this.
+void GameDirector::TBK001time001() { openViewerPage1(KIROris, true); }
+
+void GameDirector::wTBKr() {
+    if (repDA == 1) {
+        // Closes once the page reaches the report count or passes it, so a count of 0 (or a
+        // doctored one) can never keep the reader on screen.
+        if (repNOpage >= repN) {
+            for (SceneObject* o : {TBKr, TBKl, GArYOMU, GArYOMUx}) o->hide();
+            repDA = 0;
+            repNOpage = 0;
+            boxENon();
+            xrepYOMU->setInteractable(true);
+            xbatu->setInteractable(true);
+            return;
+        }
+        playOnce(Papaudio);
+        int k = repNOpage;
+        if (k >= 1 && k <= 5) {
+            if (k == 1) {
+                TBKl->show();
+                ATBKl->play("ATBKrzoomIn");
+            }
+            // A page whose label names no report keeps the picture before it.
+            if (Picture* p = reportPicture(binderLabel(k + 1))) GArYOMU->image().setPicture(p);
+            if (repN == k + 1) TBKr->image().setPicture(TBKo);
+        }
+        repNOpage += 1;
+        return;
+    }
+
+    if (TBKpage == 1) {
+        playOnce(Tpiaudio);
+        TBKl->show();
+        TBKpage = 2;
+        if (KIROde == 1) {
+            TBK001->image().setPicture(KIROris);
+            KIROrisH02();
+        } else {
+            TBK001->image().setPicture(TBKg2);
+        }
+        return;
+    }
+    if (TBKpage == 2) {
+        playOnce(Tpiaudio);
+        TBKr->image().setPicture(TBKo);
+        TBKpage = 3;
+        if (KIROde == 1) {
+            TBK001->image().setPicture(KIROris);
+            KIROrisH03();
+        } else {
+            TBK001->image().setPicture(TBKg3);
+        }
+        return;
+    }
+
+    playOnce(Tnoaudio);
+    TBKpage = 1;
+    // Records list and how-to pages restore different screens; exactly one of them runs, or the
+    // how-to restore would unlock the game under the guide book, or mark a game in progress after
+    // the records were reset.
+    if (KIROde == 1) {
+        if (TAIkiroDE == 1) {
+            TAIboON();
+            TAIkiroDE = 0;
+        } else {
+            boOFF();
+            boxEN();
+            for (Button* b : {xKIRObo, xKIROrese, xmbookNO4}) b->setInteractable(true);
+        }
+        KIROde = 0;
+        KIROrisKESI();
+    } else {
+        if (TBKOR != 0) {
+            boON();
+            sixyoki = 1;
+            SAVE();
+        } else {
+            TAIboON();
+        }
+        if (menuKARA == 1) {
+            boOFF();
+            boxEN();
+            for (SceneObject* o : {menuX, menuT, menuA, menuOFF, menuK}) o->show();
+            menuKARA = 0;
+        }
+    }
+    Invoke("TBK002time", 0.01);
+}
+
+void GameDirector::wTBKl() {
+    if (repDA == 1) {
+        TBKr->image().setPicture(TBKor);
+        playOnce(Papaudio);
+        int k = repNOpage;
+        if (k >= 2 && k <= 6) {
+            if (Picture* p = reportPicture(binderLabel(k - 1))) GArYOMU->image().setPicture(p);
+            if (k == 2) TBKl->hide();
+        }
+        repNOpage -= 1;
+        return;
+    }
+
+    playOnce(Tpiaudio);
+    if (TBKpage == 2) {
+        TBKl->hide();
+        TBKpage = 1;
+        if (KIROde == 1) {
+            TBK001->image().setPicture(KIROris);
+            KIROrisH01();
+        } else {
+            TBK001->image().setPicture(TBKg1);
+        }
+    } else {
+        TBKr->image().setPicture(TBKor);
+        TBKpage = 2;
+        if (KIROde == 1) {
+            TBK001->image().setPicture(KIROris);
+            KIROrisH02();
+        } else {
+            TBK001->image().setPicture(TBKg2);
+        }
+    }
+}
+
+// The zoom-out clips start on objects already hidden: they are never seen, as in the game.
+void GameDirector::TBK002time() {
+    for (SceneObject* o : {TBK001, TBK000, TBKr, TBKl}) o->hide();
+    ATBK001->play("ATBK001zoomOut");
+    ATBKr->play("ATBKrzoomOut");
+}
+
+}  // namespace mansion

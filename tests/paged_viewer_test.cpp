@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include "director/fields.h"
+#include "scene/game.h"
+
+namespace mansion {
+namespace {
+
+struct Viewer {
+    std::unique_ptr<Game> game = std::make_unique<Game>(std::make_unique<MemoryPreferences>());
+    GameDirector& d = game->director();
+    Viewer() { game->start(); }
+    std::string pictureOf(SceneObject* o) const {
+        Picture* p = o->image().picture();
+        return p ? p->name : "none";
+    }
+    bool tap(const char* name) { return game->tap(name).delivered; }
+    int storedInt(const std::string& key) const { return game->engine().store->getInt(key); }
+};
+
+TEST(PagedViewer, HowToPagesFromTheTitleTurnBothWaysAndClose) {
+    Viewer v;
+    GameDirector& d = v.d;
+    d.TBKOR = 1;
+    ASSERT_TRUE(v.tap("TBK"));
+    EXPECT_EQ(d.TBKOR, 0);
+    EXPECT_FALSE(d.TBK->shown());
+    EXPECT_TRUE(d.TBK000->shown());
+    EXPECT_FALSE(d.TBK001->shown());
+    v.game->advance(1000);
+    EXPECT_TRUE(d.TBK001->shown());
+    EXPECT_TRUE(d.lightBELLaudio->playing());
+    EXPECT_FLOAT_EQ(d.lightBELLaudio->volume(), 1.2f);
+
+    struct Step {
+        const char* arrow;
+        const char* page;
+        const char* rightFace;
+        bool leftShown;
+    };
+    const Step steps[] = {
+        {nullptr, "TBKg1", "TBKor", false}, {"TBKr", "TBKg2", "TBKor", true}, {"TBKr", "TBKg3", "TBKo", true},
+        {"TBKl", "TBKg2", "TBKor", true},   {"TBKl", "TBKg1", "TBKor", false}, {"TBKr", "TBKg2", "TBKor", true},
+        {"TBKr", "TBKg3", "TBKo", true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.arrow ? s.arrow : "open") + " to " + s.page);
+        if (s.arrow) {
+            ASSERT_TRUE(v.tap(s.arrow));
+        }
+        EXPECT_EQ(v.pictureOf(d.TBK001), s.page);
+        EXPECT_EQ(v.pictureOf(d.TBKr), s.rightFace);
+        EXPECT_TRUE(d.TBKr->shown());
+        EXPECT_EQ(d.TBKl->shown(), s.leftShown);
+    }
+    EXPECT_EQ(d.TBKpage, 3);
+
+    v.game->engine().log.take();
+    ASSERT_TRUE(v.tap("TBKr"));
+    EXPECT_EQ(d.TBKpage, 1);
+    EXPECT_TRUE(d.TBK->shown());
+    EXPECT_EQ(d.sixyoki, 0);
+    EXPECT_TRUE(d.TBK001->shown());  // the page goes 10 ms later
+    v.game->advance(10);
+    for (SceneObject* o : {d.TBK001, d.TBK000, d.TBKr, d.TBKl}) EXPECT_FALSE(o->shown()) << o->name();
+    std::vector<std::string> lines;
+    for (const auto& e : v.game->engine().log.take()) lines.push_back(e.line());
+    EXPECT_EQ(lines, (std::vector<std::string>{"sound audioSource Tnoaudio", "clip TBK001 ATBK001zoomOut",
+                                               "clip TBKr ATBKrzoomOut"}));
+}
+
+// What closing restores depends on where the viewer was opened from; exactly one restore runs.
+TEST(PagedViewer, ClosingRestoresOnlyWhatItsOpenerLeft) {
+    struct Case {
+        const char* from;
+        int kiroDe, taiKiroDe, tbkor, menuKara;
+        // expected afterwards
+        int sixyoki;
+        bool inputUnlocked, slotsOn, titleButtons, menuShown, bookButtons;
+    };
+    const Case cases[] = {
+        {"title how-to", 0, 0, 0, 0, 0, false, true, true, false, false},
+        {"new game how-to", 0, 0, 1, 0, 1, true, true, false, false, false},
+        {"menu how-to", 0, 0, 1, 1, 1, false, false, false, true, false},
+        // After a records reset the game is gone but TBKOR still says 1.
+        {"title records", 1, 1, 1, 0, 0, false, true, true, false, false},
+        {"book records", 1, 0, 1, 0, 0, false, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        Viewer v;
+        GameDirector& d = v.d;
+        d.boOFF();
+        d.boxENon();
+        d.TAIboOFF();
+        for (Button* b : {d.xKIRObo, d.xKIROrese, d.xmbookNO4}) b->setInteractable(false);
+        d.sixyoki = 0;
+        d.KIROde = c.kiroDe;
+        d.TAIkiroDE = c.taiKiroDe;
+        d.TBKOR = c.tbkor;
+        d.menuKARA = c.menuKara;
+        if (c.kiroDe) {
+            d.TBK001time001();
+            d.KIROrisH01();
+        } else {
+            d.TBK001time();
+        }
+        d.TBKpage = 3;
+
+        ASSERT_TRUE(v.tap("TBKr"));
+        EXPECT_EQ(d.sixyoki, c.sixyoki);
+        EXPECT_EQ(v.storedInt("sixyoki"), c.sixyoki);
+        EXPECT_EQ(d.xboL->interactable(), c.inputUnlocked);
+        EXPECT_EQ(d.xmenu->interactable(), c.inputUnlocked);
+        EXPECT_EQ(d.xbox0->interactable(), c.slotsOn);
+        EXPECT_EQ(d.hazimekara->shown(), c.titleButtons);
+        EXPECT_EQ(d.menuX->shown(), c.menuShown);
+        EXPECT_EQ(d.menuK->shown(), c.menuShown);
+        EXPECT_EQ(d.xKIRObo->interactable(), c.bookButtons);
+        EXPECT_EQ(d.xmbookNO4->interactable(), c.bookButtons);
+        EXPECT_EQ(d.KIROde, 0);
+        EXPECT_EQ(d.TAIkiroDE, 0);
+        EXPECT_EQ(d.menuKARA, 0);
+        EXPECT_EQ(d.TBKpage, 1);
+        EXPECT_FALSE(d.KIROw1->shown());
+        EXPECT_FALSE(d.KIROc12->shown());
+    }
+}
+
+TEST(PagedViewer, RecordsListFillsEachPageFromTheCurrentRecords) {
+    Viewer v;
+    GameDirector& d = v.d;
+    d.KIROpoiYOU1 = 3;
+    d.KIROpoiYOU14 = 1;
+    d.KIROpoiYOU36 = 15;
+    d.TBK001time001();
+    EXPECT_EQ(d.KIROde, 1);
+    EXPECT_EQ(v.pictureOf(d.TBK001), "KIROris");
+    d.KIROrisH01();
+
+    struct Row {
+        TextLabel* label;
+        SceneObject* mark;
+        std::string text;
+        bool earned;
+    };
+    auto check = [&](const std::vector<Row>& rows) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.text);
+            EXPECT_EQ(r.label->text(), r.text);
+            EXPECT_EQ(r.label->colour(), r.earned ? kYellow : kWhite);
+            EXPECT_EQ(v.pictureOf(r.mark), r.earned ? "KIROcheYES" : "KIROcheNO");
+        }
+        for (SceneObject* o : {d.KIROw1, d.KIROw12, d.KIROc1, d.KIROc12}) EXPECT_TRUE(o->shown()) << o->name();
+    };
+    check({{d.xKIROw1, d.KIROc1, "：導きの書を開く", true},
+           {d.xKIROw2, d.KIROc2, "：アイテム①", false},
+           {d.xKIROw12, d.KIROc12, "：閉ざされた道を開け", false}});
+
+    ASSERT_TRUE(v.tap("TBKr"));
+    check({{d.xKIROw1, d.KIROc1, "：助言その１", false},
+           {d.xKIROw2, d.KIROc2, "：助言(３つのボタン編)を聞く", true},
+           {d.xKIROw12, d.KIROc12, "：助言その１２", false}});
+
+    ASSERT_TRUE(v.tap("TBKr"));
+    EXPECT_EQ(v.pictureOf(d.TBKr), "TBKo");
+    check({{d.xKIROw1, d.KIROc1, "：助言その１３", false},
+           {d.xKIROw12, d.KIROc12, "：無事に脱出成功！！", true}});
+
+    // Turning back refills from the values as they are now.
+    d.KIROpoiYOU14 = 0;
+    d.KIROpoiYOU13 = 1;
+    ASSERT_TRUE(v.tap("TBKl"));
+    EXPECT_EQ(v.pictureOf(d.TBK001), "KIROris");
+    check({{d.xKIROw1, d.KIROc1, "：助言(赤花瓶の台座編)を聞く", true},
+           {d.xKIROw2, d.KIROc2, "：助言その２", false}});
+    ASSERT_TRUE(v.tap("TBKl"));
+    EXPECT_FALSE(d.TBKl->shown());
+    check({{d.xKIROw1, d.KIROc1, "：導きの書を開く", true}});
+}
+
+// The reader as the binder's read button leaves it, reports on binder pages in `labels`.
+void openReader(Viewer& v, int repN, const std::vector<const char*>& labels) {
+    GameDirector& d = v.d;
+    d.repN = repN;
+    for (size_t k = 0; k < labels.size(); ++k) d.binderLabel(static_cast<int>(k) + 1) = labels[k];
+    d.boxEN();
+    d.xrepYOMU->setInteractable(false);
+    d.xbatu->setInteractable(false);
+    d.repDA = 1;
+    d.repNOpage = 1;
+    d.TBKr->image().setPicture(repN == 1 ? d.TBKo : d.TBKor);
+    if (Picture* p = d.reportPicture(d.repKI1)) d.GArYOMU->image().setPicture(p);
+    for (SceneObject* o : {d.TBKr, d.GArYOMU, d.GArYOMUx}) o->show();
+}
+
+void expectReaderClosed(Viewer& v) {
+    GameDirector& d = v.d;
+    for (SceneObject* o : {d.TBKr, d.TBKl, d.GArYOMU, d.GArYOMUx}) EXPECT_FALSE(o->shown()) << o->name();
+    EXPECT_EQ(d.repDA, 0);
+    EXPECT_EQ(d.repNOpage, 0);
+    EXPECT_TRUE(d.xbox3->interactable());
+    EXPECT_TRUE(d.xrepYOMU->interactable());
+    EXPECT_TRUE(d.xbatu->interactable());
+}
+
+TEST(ReportReader, PagesThroughTheFoundReportsInBinderOrder) {
+    Viewer v;
+    GameDirector& d = v.d;
+    openReader(v, 3, {"①", "③", "⑤", "⓪", "⓪", "⓪"});
+    struct Step {
+        const char* arrow;
+        const char* page;
+        const char* rightFace;
+        bool leftShown;
+        int pageNo;
+    };
+    const Step steps[] = {
+        {nullptr, "GArYOMU1", "TBKor", false, 1}, {"TBKr", "GArYOMU3", "TBKor", true, 2},
+        {"TBKr", "GArYOMU5", "TBKo", true, 3},    {"TBKl", "GArYOMU3", "TBKor", true, 2},
+        {"TBKl", "GArYOMU1", "TBKor", false, 1},  {"TBKr", "GArYOMU3", "TBKor", true, 2},
+        {"TBKr", "GArYOMU5", "TBKo", true, 3},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.arrow ? s.arrow : "open") + " to " + s.page);
+        v.game->engine().log.take();
+        if (s.arrow) {
+            ASSERT_TRUE(v.tap(s.arrow));
+            EXPECT_TRUE(v.game->engine().log.contains("sound audioSource Papaudio"));
+        }
+        EXPECT_EQ(v.pictureOf(d.GArYOMU), s.page);
+        EXPECT_EQ(v.pictureOf(d.TBKr), s.rightFace);
+        EXPECT_EQ(d.TBKl->shown(), s.leftShown);
+        EXPECT_EQ(d.repNOpage, s.pageNo);
+    }
+    ASSERT_TRUE(v.tap("TBKr"));
+    expectReaderClosed(v);
+    EXPECT_FALSE(d.TBK000->shown());
+}
+
+TEST(ReportReader, PageWithoutAReportKeepsThePictureBeforeIt) {
+    Viewer v;
+    openReader(v, 3, {"②", "⓪", "⑥"});
+    ASSERT_TRUE(v.tap("TBKr"));
+    EXPECT_EQ(v.pictureOf(v.d.GArYOMU), "GArYOMU2");
+    EXPECT_EQ(v.d.repNOpage, 2);
+    ASSERT_TRUE(v.tap("TBKr"));
+    EXPECT_EQ(v.pictureOf(v.d.GArYOMU), "GArYOMU6");
+}
+
+// A report count the binder cannot hold (a damaged save) must not keep the reader on screen.
+TEST(ReportReader, ClosesAtTheLastReportWhateverTheCount) {
+    for (int repN : {0, -2, 1, 2, 6, 8}) {
+        SCOPED_TRACE(repN);
+        Viewer v;
+        openReader(v, repN, {"①", "②", "③", "④", "⑤", "⑥"});
+        const int taps = std::max(1, repN);
+        for (int t = 1; t < taps; ++t) {
+            ASSERT_TRUE(v.tap("TBKr"));
+            EXPECT_EQ(v.d.repDA, 1) << "closed early at tap " << t;
+        }
+        ASSERT_TRUE(v.tap("TBKr"));
+        expectReaderClosed(v);
+    }
+}
+
+// A new game opens the how-to pages by itself; closing them hands the house to the player.
+TEST(PagedViewer, NewGameHowToPagesLeadIntoWallOne) {
+    Viewer v;
+    GameDirector& d = v.d;
+    ASSERT_TRUE(v.tap("hazimekara"));
+    v.game->advance(2500);
+    EXPECT_EQ(v.pictureOf(d.TBK001), "TBKg1");
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(v.tap("TBKr")) << k;
+    EXPECT_EQ(v.storedInt("sixyoki"), 1);
+    EXPECT_EQ(v.pictureOf(d.ga001), "ga1A");
+    EXPECT_TRUE(d.ga001->shown());
+    v.game->advance(10);
+    EXPECT_FALSE(d.TBK000->shown());
+    ASSERT_TRUE(v.tap("boR"));
+    EXPECT_EQ(d.viewIDO, 4);
+    ASSERT_TRUE(v.tap("boL"));
+    ASSERT_TRUE(v.tap("boL"));
+    EXPECT_EQ(d.viewIDO, 2);
+    EXPECT_TRUE(v.tap("menu"));
+}
+
+}  // namespace
+}  // namespace mansion

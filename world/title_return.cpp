@@ -1,0 +1,42 @@
+// The fade back to the title: cover at 0.1 s, the title drawn at 0.9 s, uncover at 2.0 s.
+#include "director/game_director.h"
+
+namespace mansion {
+
+void GameDirector::ST1G() {
+    www->show();
+    Awww->play("www3");
+    start->hide();
+    hazimekara->hide();
+    TAIboOFF();
+    // No end-screen button may take a tap while the cover is up.
+    for (SceneObject* o : {boTAI, boTAI2, boCma, boCre, boGOCONTE, boGOs, boGOz, CLcome, CLPsen}) o->hide();
+    for (Animation* a : {AboTAI, AboTAI2, AboCma, AboCre, AboGOCONTE, AboGOz, AboGOs}) a->play("AbofadeOut");
+    TAInoPsenKESI();
+}
+
+void GameDirector::ST2C() {
+    clearG->hide();
+    AclearG->play("www2");
+    bokesi();
+    ga0->show();
+    ga001->hide();
+    start->show();
+    hazimekara->show();
+    TAIboON();
+    ga0->image().setPicture(F01);
+    TAInoPsen();
+    xstart->setInteractable(sixyoki != 0);
+}
+
+// Kept as an empty step: the transition still issues it at 1.2 s.
+void GameDirector::ST3G() {}
+
+void GameDirector::ST4G() {
+    last->hide();
+    Alast->play("www2");
+    www->hide();
+    gazouKESI();
+}
+
+}  // namespace mansion
