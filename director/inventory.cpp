@@ -1,0 +1,127 @@
+// Inventory slots, the selection, the close button and the full-inventory notice.
+#include "director/game_director.h"
+#include "tables/defaults.h"
+
+namespace mansion {
+
+namespace {
+// Entries of the marker arrays the selection writes; 7-17 belong to no slot and are only cleared.
+constexpr size_t kMarkerWidth = 18;
+}  // namespace
+
+void GameDirector::Box0() {
+    if (!samePicture(box0->image().picture(), kara)) playOnce(itemBaudio);
+    itemsentaku(0);
+}
+
+void GameDirector::Box1() {
+    if (!samePicture(box1->image().picture(), kara)) playOnce(itemBaudio);
+    itemsentaku(1);
+}
+
+void GameDirector::Box2() {
+    if (!samePicture(box2->image().picture(), kara)) playOnce(itemBaudio);
+    itemsentaku(2);
+}
+
+void GameDirector::Box3() {
+    if (!samePicture(box3->image().picture(), kara)) playOnce(itemBaudio);
+    itemsentaku(3);
+}
+
+void GameDirector::Box4() {
+    if (!samePicture(box4->image().picture(), kara)) playOnce(itemBaudio);
+    itemsentaku(4);
+}
+
+void GameDirector::Box5() {
+    if (!samePicture(box5->image().picture(), kara)) playOnce(itemBaudio);
+    itemsentaku(5);
+}
+
+void GameDirector::Box6() {
+    if (!samePicture(box6->image().picture(), kara)) playOnce(itemBaudio);
+    itemsentaku(6);
+}
+
+void GameDirector::itemsentaku(int su) {
+    const auto s = static_cast<size_t>(su);
+    if (boxjo[s] == 0) {
+        if (box[s] == tables::kEmptySlot) return;
+        for (size_t i = 0; i < kMarkerWidth; ++i) boxjo[i] = 0;
+        boxjo[s] = 1;
+        boxsentakuC();
+        slotFrame(su)->show();
+        // An open close-up stays on screen: that is how the item in hand is used on it.
+        onitem = box[s];
+    } else if (boxjo[s] == 1 && boxjo2[s] == 0) {
+        itemkesi();
+        itemhiyo();
+        for (size_t i = 0; i < kMarkerWidth; ++i) boxjo2[i] = 0;
+        boxjo2[s] = 1;
+    }
+}
+
+void GameDirector::itemkesi() { itemgazou->hide(); }
+
+void GameDirector::boxsentakuC() {
+    for (int k = 0; k < 7; ++k) slotFrame(k)->hide();
+}
+
+void GameDirector::boxONOFF() {
+    for (int k = 0; k < 7; ++k) slotIcon(k)->setActive(box[static_cast<size_t>(k)] != tables::kEmptySlot);
+}
+
+void GameDirector::wbatu() {
+    for (SceneObject* o : {batu, batuG, waku, itemgazou, repWAKU, repGA, repLa1, repTEN2, repLa2, repTEN3, repLa3,
+                           repTEN4, repLa4, repTEN5, repLa5, repTEN6, repLa6, repYOMU, ITzen, IThuta, ITbinU, sodS})
+        o->hide();
+    itemDOO = 0;
+    for (size_t k = 0; k < 7; ++k) {
+        boxjo[k] = 0;
+        boxjo2[k] = 0;
+    }
+    boxsentakuC();
+    boON();
+    onitem = tables::kNoItem;
+    playOnce(itemCaudio);
+}
+
+void GameDirector::itemgousei() {
+    boxsentakuC();
+    for (int k = 0; k < 7; ++k) {
+        const auto s = static_cast<size_t>(k);
+        if (boxjo[s] == 1) {
+            box[s] = tables::kEmptySlot;
+            slotIcon(k)->image().setPicture(kara);
+            break;
+        }
+    }
+    // The close-up marker stays where it was: only the selection goes.
+    for (size_t k = 0; k < 7; ++k) boxjo[k] = 0;
+    boxONOFF();
+}
+
+bool GameDirector::hasEmptySlot() const {
+    for (size_t k = 0; k < 7; ++k)
+        if (box[k] == tables::kEmptySlot) return true;
+    return false;
+}
+
+void GameDirector::fullInventoryNotice() {
+    boOFF();
+    lightBELLaudio->play();
+    motuNG->show();
+    AmotuNG->play("www1");
+    Invoke("motiNGtime1", 1.0);
+    Invoke("motiNGtime2", 1.3);
+}
+
+void GameDirector::motiNGtime1() { AmotuNG->play("www2"); }
+
+void GameDirector::motiNGtime2() {
+    boON();
+    motuNG->hide();
+}
+
+}  // namespace mansion

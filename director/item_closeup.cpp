@@ -1,0 +1,214 @@
+// The item close-up: one item enlarged over the view, its inspect controls, the binder view and
+// the bottle-lid sequence that uncovers report 1.
+#include "director/game_director.h"
+#include "tables/defaults.h"
+
+namespace mansion {
+
+namespace {
+
+// Picture of report r's text layer or reader page by a circled digit; nullptr for any other text.
+Picture* byLabel(const std::string& label, Picture* const (&pictures)[6]) {
+    for (int r = 1; r <= 6; ++r)
+        if (label == tables::kCircled[r]) return pictures[r - 1];
+    return nullptr;
+}
+
+}  // namespace
+
+void GameDirector::itemhiyo() {
+    SAVE();
+    for (SceneObject* o : {repGA, repYOMU, ITzen, IThuta, sodS, ITbinU, repLa1, repLa2, repLa3, repLa4, repLa5,
+                           repLa6, repTEN2, repTEN3, repTEN4, repTEN5, repTEN6, repWAKU})
+        o->hide();
+    itemgazou->show();
+
+    Image& picture = itemgazou->image();
+    if (onitem == "ボタン１") {
+        picture.setPicture(image0);
+        ITzen->show();
+        itemDOO = 100;  // button 1 is 100, not 0: 0 is the closed state
+    } else if (onitem == "ボタン２") {
+        picture.setPicture(image1);
+        ITzen->show();
+        itemDOO = 1;
+    } else if (onitem == "ボタン３") {
+        picture.setPicture(image2);
+        ITzen->show();
+        itemDOO = 2;
+    } else if (onitem == "瓶１") {
+        picture.setPicture(image3);
+        ITbinU->show();
+        itemDOO = 3;
+    } else if (onitem == "瓶２") {
+        picture.setPicture(image4);
+        IThuta->show();
+        itemDOO = 4;
+    } else if (onitem == "コイン") {
+        picture.setPicture(image5);
+        ITzen->show();
+        itemDOO = 5;
+    } else if (onitem == "メモ") {
+        picture.setPicture(image6);
+        // The text layer belongs to the binder alone.
+        repGA->show();
+        repYOMU->show();
+        repWAKU->show();
+        binderLayout(repN);
+        Picture* const texts[6] = {repMOZI1, repMOZI2, repMOZI3, repMOZI4, repMOZI5, repMOZI6};
+        if (Picture* p = byLabel(repKI1, texts)) repGA->image().setPicture(p);
+        itemDOO = 6;
+    } else if (onitem == "りんご") {
+        picture.setPicture(image7);
+    } else if (onitem == "瓶３") {
+        picture.setPicture(image9);
+        IThuta->show();
+        itemDOO = 9;
+    } else if (onitem == "最終鍵") {
+        picture.setPicture(image10);
+    } else if (onitem == "剣") {
+        picture.setPicture(image11);
+        sodS->show();
+        itemDOO = 11;
+    } else if (onitem == "マジックハンド") {
+        picture.setPicture(image14);
+    } else if (onitem == "鏡") {
+        picture.setPicture(image16);
+        ITzen->show();
+        // A kind of its own that the front control has no action for, so it never acts on the
+        // kind of the item shown before.
+        itemDOO = 16;
+    } else if (onitem == "鍵") {
+        picture.setPicture(image17);
+    }
+
+    waku->show();
+    batu->show();
+    batuG->show();
+    boOFF();
+}
+
+void GameDirector::wITbinU() {
+    itemgazou->image().setPicture(image3U);
+    ITbinU->hide();
+    ITzen->show();
+}
+
+void GameDirector::wIThuta() {
+    Image& picture = itemgazou->image();
+    picture.setPicture(samePicture(picture.picture(), image4) ? image4S : image9S);
+    ITzen->show();
+    IThuta->hide();
+}
+
+void GameDirector::wsodS() {
+    sodS->hide();
+    ITzen->show();
+    itemgazou->image().setPicture(image11Sita);
+}
+
+void GameDirector::wITzen() {
+    ITzen->hide();
+    Image& picture = itemgazou->image();
+    auto turn = [&](Picture* front, Picture* back) {
+        picture.setPicture(samePicture(picture.picture(), front) ? back : front);
+    };
+    switch (itemDOO) {
+    case 100:
+        ITzen->show();
+        turn(image0, image0ura);
+        break;
+    case 1:
+        ITzen->show();
+        turn(image1, image0ura);
+        break;
+    case 2:
+        ITzen->show();
+        turn(image2, image0ura);
+        break;
+    case 5:
+        ITzen->show();
+        playOnce(coinOTaudio);
+        turn(image5, image5ura);
+        break;
+    case 4:
+        picture.setPicture(image4);
+        IThuta->show();
+        break;
+    case 9:
+        picture.setPicture(image9);
+        IThuta->show();
+        break;
+    case 11:
+        ITzen->hide();
+        sodS->show();
+        picture.setPicture(image11);
+        break;
+    case 3:
+        ITzen->show();
+        if (onitem != "コイン") break;
+        // Report 1 needs a slot for the binder.
+        if (!hasEmptySlot()) {
+            fullInventoryNotice();
+            break;
+        }
+        ITzen->hide();
+        batu->hide();
+        batuG->hide();
+        Invoke("hutaOPt1", 0.1);
+        Invoke("hutaOPt2", 1.1);
+        Invoke("hutaOPt3", 2.5);
+        Invoke("hutaOPt4", 3.5);
+        Invoke("hutaOPt5", 4.5);
+        Invoke("hutaOPt6", 5.5);
+        Invoke("hutaOPt7", 6.0);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameDirector::hutaOPt1() {
+    itemgazou->image().setPicture(image3OP1);
+    playOnce(coinOTaudio);
+}
+
+void GameDirector::hutaOPt2() { itemgazou->image().setPicture(image3OP2); }
+
+void GameDirector::hutaOPt3() {
+    itemgazou->image().setPicture(image3OP3);
+    playOnce(ponaudio);
+}
+
+void GameDirector::hutaOPt4() { itemgazou->image().setPicture(image3OP4); }
+
+void GameDirector::hutaOPt5() {
+    itemgazou->image().setPicture(image3OP5);
+    playOnce(Papaudio);
+}
+
+void GameDirector::hutaOPt6() {
+    itemgazou->image().setPicture(repX1);
+    repGA->show();
+    repGA->image().setPicture(repMOZI1);
+    playOnce(Papaudio);
+}
+
+void GameDirector::wrepYOMU() {
+    boxEN();
+    xrepYOMU->setInteractable(false);
+    xbatu->setInteractable(false);
+    repDA = 1;
+    TBKr->image().setPicture(TBKor);
+    playOnce(Papaudio);
+    repNOpage = 1;
+    Picture* const pages[6] = {GArYOMU1, GArYOMU2, GArYOMU3, GArYOMU4, GArYOMU5, GArYOMU6};
+    if (Picture* p = byLabel(repKI1, pages)) GArYOMU->image().setPicture(p);
+    if (repN == 1) TBKr->image().setPicture(TBKo);  // one page: the arrow closes at once
+    TBKr->show();
+    ATBKr->play("ATBKrzoomIn");
+    GArYOMU->show();
+    GArYOMUx->show();
+}
+
+}  // namespace mansion
