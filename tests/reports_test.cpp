@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,42 @@ TEST_F(Reports, OnlyStatueStepLeavesInputUnlocked) {
         ASSERT_TRUE(e.call(r.step));
         for (ButtonField b : lockSet()) EXPECT_EQ((e.*b)->interactable(), r.number == 5);
         EXPECT_TRUE(e.itemgazou->shown());
+    }
+}
+
+TEST_F(Reports, EveryOrderKeepsThePagesAscending) {
+    const std::vector<std::vector<int>> orders = {
+        {1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}, {3, 6, 1, 5, 2, 4}, {5, 1, 6, 2, 4, 3}, {2, 4, 6, 1, 3, 5},
+    };
+    for (const auto& order : orders) {
+        auto g = startedGame();
+        GameDirector& e = g->director();
+        for (size_t k = 0; k < 7; ++k) e.box[k] = "空";
+        Picture* icons[6] = {e.rep1Xs, e.rep2Xs, e.rep3Xs, e.rep4Xs, e.rep5Xs, e.rep6Xs};
+        Picture* binders[6] = {e.repX1, e.repX2, e.repX3, e.repX4, e.repX5, e.repX6};
+        TextLabel* texts[6] = {e.xrepLa1, e.xrepLa2, e.xrepLa3, e.xrepLa4, e.xrepLa5, e.xrepLa6};
+        std::vector<int> held;
+        for (int r : order) {
+            SCOPED_TRACE("order from " + std::to_string(order[0]) + ", report " + std::to_string(r));
+            ASSERT_TRUE(e.call(kReports[r - 1].step));
+            held.push_back(r);
+            std::sort(held.begin(), held.end());
+            const int n = static_cast<int>(held.size());
+            EXPECT_EQ(e.repN, n);
+            for (int k = 1; k <= n; ++k) {
+                EXPECT_EQ(e.binderLabel(k), kCircled[held[static_cast<size_t>(k - 1)]]) << k;
+                EXPECT_EQ(texts[k - 1]->text(), kCircled[held[static_cast<size_t>(k - 1)]]) << k;
+            }
+            EXPECT_TRUE(samePicture(e.itemgazou->image().picture(), binders[n - 1]));
+            EXPECT_TRUE(samePicture(e.box0->image().picture(), icons[n - 1]));
+            EXPECT_EQ(e.KIROpoiYOU8, n >= 3 ? 4 : 0);
+            EXPECT_EQ(e.KIROpoiYOU9, n == 6 ? 4 : 0);
+            for (size_t k = 1; k <= 6; ++k) EXPECT_EQ(e.repGet[k], 0);
+            // What the store holds equals what is on screen.
+            for (int k = 1; k <= n; ++k)
+                EXPECT_EQ(g->engine().store->getInt("repKIX[" + std::to_string(k) + "]"),
+                          held[static_cast<size_t>(k - 1)]);
+        }
     }
 }
 
