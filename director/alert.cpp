@@ -57,15 +57,15 @@ void GameDirector::wRal() {
     if (GSnandazo == 1) {
         // Hint replay: only reachable from a scene that sets the flag; the alert stays half open.
         MGMG->image().setPicture(MG01A);
-        TNTN->image().setPicture(TN1);
+        TNTN->image().setPicture(TN01);
         TNhane->show();
         wing->show();
         for (SceneObject* o : {Ral, alT3, alT2, TBK000, alT1, WAKUal, Lal}) o->hide();
         if (GSdore < 1 || GSdore > 20) return;
         const int n = GSdore;
         GnoST = 10;
-        Picture* pictures[20] = {hintoG1,  hintoG2,  hintoG3,  hintoG4,  hintoG5,  hintoG6,  hintoG7,
-                                 hintoG8,  hintoG9,  hintoG10, hintoG11, hintoG12, hintoG13, hintoG14,
+        Picture* pictures[20] = {hintoG01,  hintoG02,  hintoG03,  hintoG04,  hintoG05,  hintoG06,  hintoG07,
+                                 hintoG08,  hintoG09,  hintoG10, hintoG11, hintoG12, hintoG13, hintoG14,
                                  hintoG15, hintoG16, hintoG17, hintoG18, hintoG19, hintoG20};
         hintoG->image().setPicture(pictures[n - 1]);
         const int pages = tables::hintPageCount(n);

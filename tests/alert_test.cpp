@@ -252,7 +252,7 @@ TEST_F(Alert, HintReplayBranchPointsTheBuffersAtTheHintPages) {
     EXPECT_TRUE(d.SSS2.sameArray(d.SSS2m1no2));
     EXPECT_EQ(d.SHnagasa, 7);
     EXPECT_EQ(d.GnoST, 10);
-    EXPECT_TRUE(samePicture(d.hintoG->image().picture(), d.hintoG9));
+    EXPECT_TRUE(samePicture(d.hintoG->image().picture(), d.hintoG09));
     EXPECT_TRUE(samePicture(d.MGMG->image().picture(), d.MG01A));
     EXPECT_TRUE(d.TNhane->shown());
     EXPECT_TRUE(d.wing->shown());
