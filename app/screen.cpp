@@ -1,0 +1,102 @@
+#include "app/screen.h"
+
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "director/fields.h"
+#include "scene/game.h"
+
+namespace mansion {
+
+namespace {
+
+std::string colourLine(const Colour& c) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%g,%g,%g,%g", c.r, c.g, c.b, c.a);
+    return buf;
+}
+
+std::string field(const GameDirector& d, const std::string& path) {
+    return fieldText(d, path).value_or("?");
+}
+
+}  // namespace
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default: out += c;
+        }
+    }
+    return out + "\"";
+}
+
+Screen captureScreen(Game& game) {
+    Screen s;
+    const Scene& scene = game.engine().scene;
+    for (const SceneObject* o : scene.objects()) {
+        if (!o->shown()) continue;
+        if (const Picture* p = o->image().picture()) s.push_back({"p " + o->name(), o->name() + ": " + p->name});
+        if (const TextLabel* l = o->label()) s.push_back({"t " + o->name(), o->name() + ": " + quoted(l->text())});
+    }
+
+    const GameDirector& d = game.director();
+    std::string slots = "slots:";
+    std::string markers;
+    for (int k = 0; k < 7; ++k) {
+        std::string idx = "[" + std::to_string(k) + "]";
+        slots += " box" + idx + "=" + field(d, "box" + idx);
+        markers += (k ? "," : "") + field(d, "boxjo" + idx);
+    }
+    s.push_back({"slots", slots});
+    s.push_back({"selection", "selection: onitem=" + field(d, "onitem") + " boxjo=" + markers});
+
+    std::string tappable = "tappable:";
+    std::set<const Button*> takesTaps;
+    for (const Button* b : game.tappable()) {
+        tappable += " " + b->owner().name();
+        takesTaps.insert(b);
+    }
+    s.push_back({"tappable", tappable});
+    // Buttons on screen that a tap would not reach (input locked, not yet enabled).
+    std::string disabled = "disabled:";
+    for (const SceneObject* o : scene.objects())
+        if (o->shown() && o->button() && !takesTaps.count(o->button())) disabled += " " + o->name();
+    s.push_back({"disabled", disabled});
+    return s;
+}
+
+std::vector<std::string> screenChanges(const Screen& before, const Screen& now) {
+    std::map<std::string, const std::string*> old;
+    for (const auto& l : before) old[l.key] = &l.text;
+    std::set<std::string> present;
+    std::vector<std::string> out;
+    for (const auto& l : now) {
+        present.insert(l.key);
+        auto it = old.find(l.key);
+        if (it == old.end() || *it->second != l.text) out.push_back("+ " + l.text);
+    }
+    for (const auto& l : before)
+        if (!present.count(l.key)) out.push_back("- " + l.text);
+    return out;
+}
+
+std::string lookLine(const std::string& name, const SceneObject& o) {
+    std::string out = name + " shown=" + (o.shown() ? "1" : "0");
+    if (const Picture* p = o.image().picture()) out += " picture=" + p->name;
+    if (const Button* b = o.button()) out += std::string(" interactable=") + (b->interactable() ? "1" : "0");
+    if (const TextLabel* l = o.label()) {
+        out += " colour=" + colourLine(l->colour());
+        out += " text=" + quoted(l->text());
+    }
+    return out;
+}
+
+}  // namespace mansion

@@ -1,0 +1,74 @@
+// Start-up cost: the director created with the scene, then its start routine.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "platform/preferences.h"
+#include "scene/game.h"
+
+using namespace mansion;
+
+namespace {
+
+// The scene files read once, so the loops measure the parsing and not the disk.
+const std::vector<SceneSource>& sceneText() {
+    static const std::vector<SceneSource> text = [] {
+        std::vector<SceneSource> out;
+        for (const auto& f : defaultSceneFiles()) {
+            std::ifstream in(f, std::ios::binary);
+            std::stringstream s;
+            s << in.rdbuf();
+            out.push_back({f.string(), s.str()});
+        }
+        return out;
+    }();
+    return text;
+}
+
+void BM_CreateWithScene(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game(std::make_unique<MemoryPreferences>(), Settings{}, sceneText());
+        benchmark::DoNotOptimize(&game);
+    }
+}
+BENCHMARK(BM_CreateWithScene)->Unit(benchmark::kMicrosecond);
+
+// What a launch costs: creation, scene, and the start routine reading a first-launch store.
+void BM_CreateAndStart(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game(std::make_unique<MemoryPreferences>(), Settings{}, sceneText());
+        game.start();
+        benchmark::DoNotOptimize(&game);
+    }
+}
+BENCHMARK(BM_CreateAndStart)->Unit(benchmark::kMicrosecond);
+
+// The same with a game in progress: slots and reports restored from saved codes.
+void BM_CreateAndStartWithProgress(benchmark::State& state) {
+    for (auto _ : state) {
+        auto store = std::make_unique<MemoryPreferences>();
+        for (int k = 0; k < 7; ++k) store->setInt("boxIN" + std::to_string(k), k + 1);
+        for (int k = 1; k < 7; ++k) store->setInt("repKIX[" + std::to_string(k) + "]", k);
+        store->setInt("sixyoki", 1);
+        store->setInt("HINT1", 5);
+        Game game(std::move(store), Settings{}, sceneText());
+        game.start();
+        benchmark::DoNotOptimize(&game);
+    }
+}
+BENCHMARK(BM_CreateAndStartWithProgress)->Unit(benchmark::kMicrosecond);
+
+// Reading the files as the host does, for comparison.
+void BM_CreateFromFilesAndStart(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game(std::make_unique<MemoryPreferences>());
+        game.start();
+        benchmark::DoNotOptimize(&game);
+    }
+}
+BENCHMARK(BM_CreateFromFilesAndStart)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,427 @@
+// The terminal host, run as a program: scripts in, output lines and exit codes out.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/sqlite_preferences.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#ifdef MANSION_HOST
+
+struct HostRun {
+    std::string out;
+    std::string err;
+    int status = -1;
+};
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+// Whether `want` appears in `got` in this order (other lines may come between).
+::testing::AssertionResult inOrder(const std::vector<std::string>& want, const std::string& got) {
+    std::vector<std::string> have = lines(got);
+    size_t at = 0;
+    for (const auto& w : want) {
+        while (at < have.size() && have[at] != w) ++at;
+        if (at == have.size()) return ::testing::AssertionFailure() << "missing line " << w << "\nin:\n" << got;
+        ++at;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+using Env = std::map<std::string, std::optional<std::string>>;  // nullopt: remove the variable
+
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "mansion-host-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    // Runs the host with `input` on standard input. Nothing reaches the real home: the data
+    // folder points into the test's own directory unless `env` says otherwise.
+    HostRun run(const std::vector<std::string>& args, const std::string& input, Env env = {}) {
+        const fs::path in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr";
+        writeFile(in, input);
+        if (!env.count("XDG_DATA_HOME")) env["XDG_DATA_HOME"] = (dir_ / "data").string();
+
+        std::vector<std::string> envText;
+        for (char** e = environ; *e; ++e) {
+            std::string kv = *e;
+            if (!env.count(kv.substr(0, kv.find('=')))) envText.push_back(kv);
+        }
+        for (const auto& [k, v] : env)
+            if (v) envText.push_back(k + "=" + *v);
+        std::vector<char*> envp;
+        for (auto& s : envText) envp.push_back(s.data());
+        envp.push_back(nullptr);
+
+        std::vector<std::string> argText{MANSION_HOST};
+        argText.insert(argText.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& s : argText) argv.push_back(s.data());
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_addopen(&fa, 0, in.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        HostRun r;
+        int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&fa);
+        if (rc != 0) {
+            ADD_FAILURE() << "cannot start " << argv[0] << ": " << std::strerror(rc);
+            return r;
+        }
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        r.out = readFile(out);
+        r.err = readFile(err);
+        return r;
+    }
+
+    HostRun script(const std::string& input, std::vector<std::string> more = {"--memory"}) {
+        more.insert(more.begin(), {"--script", "-"});
+        return run(more, input);
+    }
+
+    fs::path dir_;
+};
+
+// ---- scripts on a fresh game ----
+
+struct ScriptCase {
+    const char* name;
+    const char* script;
+    std::vector<std::string> out;  // lines that must appear in this order
+    bool exact;                    // ... and nothing else
+    std::vector<std::string> err;  // the whole of standard error
+    int status;
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
+
+class HostScript : public HostTest, public ::testing::WithParamInterface<ScriptCase> {};
+
+TEST_P(HostScript, PrintsWhatTheCommandsAsk) {
+    const ScriptCase& c = GetParam();
+    HostRun r = script(c.script);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(lines(r.err), c.err);
+    if (c.exact)
+        EXPECT_EQ(lines(r.out), c.out);
+    else
+        EXPECT_TRUE(inOrder(c.out, r.out));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, HostScript, ::testing::Values(
+    ScriptCase{"TitleOnFirstLaunch",
+        "show\nlook hazimekara\nlook start\nget sixyoki\nget HINT1\n",
+        {"time 0.000", "ga0: F01", "Tlogo: Tpsen02", "Tpasen: \"0%\"",
+         "slots: box[0]=空 box[1]=空 box[2]=空 box[3]=空 box[4]=空 box[5]=空 box[6]=空",
+         "selection: onitem=なし boxjo=0,0,0,0,0,0,0",
+         "hazimekara shown=1 interactable=1", "start shown=1 interactable=0", "sixyoki=0", "HINT1=0"},
+        false, {}, 0},
+    // Field values print bare; objects print shown, picture, interactable, colour, text in that order.
+    ScriptCase{"QueriesPrintOneLineEach",
+        "get box[3]\nget onitem\nget item22[5]\nlook Tlogo\nlook Tpasen\nlook xTpasen\nlook xhazimekara\nlook ga001\n",
+        {"box[3]=空", "onitem=なし", "item22[5]=0", "Tlogo shown=1 picture=Tpsen02",
+         "Tpasen shown=1 colour=1,1,1,1 text=\"0%\"", "xTpasen shown=1 colour=1,1,1,1 text=\"0%\"",
+         "xhazimekara shown=1 interactable=1", "ga001 shown=0 picture=ga1A"},
+        true, {}, 0},
+    // Each bad line is reported with its number; the lines after it still run.
+    ScriptCase{"ErrorsNameTheLineAndTheRunGoesOn",
+        "foo bar\n# a comment\n\nget nope\nlook nope\ntap nope\nwait soon\nwait -1\nwait 1e3\nnet wifi\nget\n"
+        "get box[7]\nget sixyoki\n",
+        {"sixyoki=0"}, true,
+        {"line 1: unknown command \"foo\"", "line 4: unknown field \"nope\"", "line 5: unknown object \"nope\"",
+         "line 6: unknown object \"nope\"", "line 7: wait takes a number of seconds such as 2.5, not \"soon\"",
+         "line 8: wait takes a number of seconds such as 2.5, not \"-1\"",
+         "line 9: wait takes a number of seconds such as 2.5, not \"1e3\"",
+         "line 10: net takes off, carrier or local, not \"wifi\"", "line 11: usage: get FIELD",
+         "line 12: unknown field \"box[7]\""},
+        2},
+    // A refused tap is an answer, not an error.
+    ScriptCase{"RefusedTapsSayWhy",
+        "tap start\ntap xstart\ntap wstart\ntap TBKr\ntap ga0\nget sixyoki\n",
+        {"refused: start is not interactable", "refused: start is not interactable",
+         "refused: start is not interactable", "refused: TBKr is hidden", "refused: ga0 has no button",
+         "sixyoki=0"},
+        true, {}, 0},
+    // Decimal seconds, rounded to the millisecond.
+    ScriptCase{"WaitTakesDecimalSeconds",
+        "wait 2.5\nshow\nwait 0.0016\nshow\nwait 0\nshow\n",
+        {"time 2.500", "time 2.502", "time 2.502"}, false, {}, 0},
+    // A backgrounded app: its clock stands still and it takes no taps.
+    ScriptCase{"PausedGameStandsStill",
+        "pause\nwait 5\nshow\ntap hazimekara\nget sixyoki\nresume\nwait 1\nshow\n",
+        {"time 0.000 (paused)", "refused: the game is paused", "sixyoki=0", "time 1.000"}, false, {}, 0},
+    ScriptCase{"LogEmptiesAsItIsRead",
+        "tap hazimekara\nlog\nlog\nget sixyoki\n",
+        {"sound TAIm01audio play TAIm01audio", "sound TAIm02audio play TAIm02audio", "sixyoki=0"}, true, {}, 0},
+    ScriptCase{"NetTakesTheThreeAnswers",
+        "net off\nnet carrier\nnet local\n", {}, true, {}, 0},
+    // Nothing after quit runs, not even a bad line.
+    ScriptCase{"QuitEndsTheScript",
+        "get sixyoki\nquit\nfoo\nget HINT1\n", {"sixyoki=0"}, true, {}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST_F(HostTest, ResumeAsksForOneInterstitialAndPauseForNone) {
+    HostRun r = script("log\npause\nlog\nresume\nlog\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> out = lines(r.out);
+    int ads = 0;
+    bool afterResume = false;
+    for (const auto& l : out) {
+        if (l.rfind("ad interstitial ", 0) == 0) {
+            ++ads;
+            afterResume = true;
+        } else {
+            EXPECT_NE(l.rfind("ad ", 0), 0u) << l;
+        }
+    }
+    EXPECT_EQ(ads, 1) << r.out;
+    EXPECT_TRUE(afterResume);
+}
+
+TEST_F(HostTest, ScriptFromAFile) {
+    writeFile(dir_ / "route.txt", "get sixyoki\r\nfoo\r\n");
+    HostRun r = run({"--memory", "--script", (dir_ / "route.txt").string()}, "");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "sixyoki=0\n");
+    EXPECT_EQ(r.err, "line 2: unknown command \"foo\"\n");
+}
+
+// Interactive mode on a pipe: the screen is drawn at the start and after a tap, queries answer alone.
+TEST_F(HostTest, InteractiveDrawsTheScreen) {
+    HostRun r = run({"--memory"}, "tap start\nget sixyoki\nquit\nget HINT1\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(inOrder({"time 0.000", "ga0: F01", "tappable: hKOUKOU hazimekara SNS ReviewBO TBK",
+                         "refused: start is not interactable", "time 0.000", "ga0: F01", "sixyoki=0"},
+                        r.out));
+    EXPECT_EQ(r.out.find("HINT1="), std::string::npos);
+}
+
+// ---- the command line ----
+
+struct ArgsCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> out;  // in order
+    const char* errHas;
+};
+
+void PrintTo(const ArgsCase& c, std::ostream* os) { *os << c.name; }
+
+class HostArgs : public HostTest, public ::testing::WithParamInterface<ArgsCase> {};
+
+TEST_P(HostArgs, Options) {
+    const ArgsCase& c = GetParam();
+    HostRun r = run(c.args, "");
+    EXPECT_EQ(r.status, c.status) << r.err;
+    for (const auto& w : c.out) EXPECT_NE(r.out.find(w), std::string::npos) << w << " in\n" << r.out;
+    EXPECT_NE(r.err.find(c.errHas), std::string::npos) << r.err;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, HostArgs, ::testing::Values(
+    ArgsCase{"HelpListsOptionsAndCommands", {"--help"}, 0,
+        {"--script FILE|-", "--save PATH", "--memory", "XDG_DATA_HOME", "\n  tap NAME", "\n  wait SECONDS",
+         "\n  show", "\n  get FIELD", "\n  look OBJECT", "\n  log", "\n  pause", "\n  resume",
+         "\n  net off|carrier|local", "\n  quit"}, ""},
+    ArgsCase{"UnknownOption", {"--fast"}, 2, {}, "unknown argument \"--fast\""},
+    ArgsCase{"ScriptWithoutFile", {"--script"}, 2, {}, "--script takes one FILE"},
+    ArgsCase{"SaveAndMemory", {"--memory", "--save", "x.db"}, 2, {}, "exclude each other"},
+    ArgsCase{"MissingScript", {"--memory", "--script", "/nonexistent/route.txt"}, 1, {},
+        "/nonexistent/route.txt: cannot read the script"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST_F(HostTest, MalformedSceneStopsTheStart) {
+    fs::create_directories(dir_ / "scene");
+    writeFile(dir_ / "scene" / "broken.scene", "# first line\nshow noSuchThing\n");
+    HostRun r = run({"--memory", "--script", "-"}, "get sixyoki\n", {{"MANSION_SCENE_DIR", (dir_ / "scene").string()}});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("broken.scene:2: noSuchThing"), std::string::npos) << r.err;
+}
+
+// ---- the save file ----
+
+// Sets keys in a progress file the way the game would have left them.
+void seed(const fs::path& file, const std::map<std::string, int32_t>& values) {
+    auto store = mansion::SqlitePreferences::open(file.string());
+    for (const auto& [k, v] : values) store->setInt(k, v);
+    store->flush();
+}
+
+void rawExec(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* msg = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &msg), SQLITE_OK) << msg;
+    sqlite3_free(msg);
+    sqlite3_close(db);
+}
+
+TEST_F(HostTest, UnusableSaveFileIsRefusedAndLeftAlone) {
+    const fs::path garbage = dir_ / "garbage.db";
+    std::string bytes = "not a database at all\n";
+    for (int i = 0; i < 300; ++i) bytes += static_cast<char>(i * 37);
+    writeFile(garbage, bytes);
+    const fs::path foreign = dir_ / "foreign.db";
+    rawExec(foreign, "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('mine');");
+
+    for (const fs::path& file : {garbage, foreign}) {
+        SCOPED_TRACE(file.string());
+        const std::string before = readFile(file);
+        HostRun r = run({"--save", file.string(), "--script", "-"}, "tap hazimekara\nwait 3\nget sixyoki\n");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
+        EXPECT_NE(r.err.find(file.string()), std::string::npos) << r.err;
+        EXPECT_EQ(readFile(file), before);
+    }
+}
+
+// Codes from an earlier run: a known one restores its item, unknown ones are wiped in the file.
+TEST_F(HostTest, SavedSlotsComeBack) {
+    const fs::path file = dir_ / "progress.db";
+    seed(file, {{"boxIN3", 12}, {"boxIN2", 13}, {"repKIX[3]", 7}});
+    HostRun r = run({"--save", file.string(), "--script", "-"}, "get box[3]\nlook box3\nget box[2]\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(lines(r.out), (std::vector<std::string>{"box[3]=剣", "box3 shown=1 picture=simage11 interactable=0",
+                                                      "box[2]=空"}));
+    auto store = mansion::SqlitePreferences::open(file.string());
+    EXPECT_EQ(store->getInt("boxIN3"), 12);
+    EXPECT_EQ(store->getInt("boxIN2"), 0);
+    EXPECT_EQ(store->getInt("repKIX[3]"), 0);
+}
+
+// A new game played through the how-to pages; the next launch continues it.
+TEST_F(HostTest, SecondRunContinuesTheFirst) {
+    const std::vector<std::string> args{"--save", (dir_ / "progress.db").string(), "--script", "-"};
+    HostRun first = run(args, "tap hazimekara\nwait 2.5\ntap TBKr\nwait 1\ntap TBKr\nwait 1\ntap TBKr\nwait 1\n"
+                          "get sixyoki\n");
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, "sixyoki=1\n");
+
+    HostRun second = run(args, "get sixyoki\nlook start\ntap start\nwait 3\nget viewIDO\nlook ga001\nlook TBKr\n");
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(lines(second.out), (std::vector<std::string>{"sixyoki=1", "start shown=1 interactable=1", "viewIDO=1",
+                                                          "ga001 shown=1 picture=ga1A",
+                                                          "TBKr shown=0 interactable=1"}));
+}
+
+TEST_F(HostTest, DefaultSaveFileUnderTheDataFolder) {
+    struct Row {
+        Env env;
+        fs::path file;
+    };
+    const std::vector<Row> rows = {
+        {{{"XDG_DATA_HOME", (dir_ / "xdg").string()}, {"HOME", (dir_ / "home").string()}},
+         dir_ / "xdg" / "mansion" / "progress.db"},
+        {{{"XDG_DATA_HOME", std::nullopt}, {"HOME", (dir_ / "home").string()}},
+         dir_ / "home" / ".local" / "share" / "mansion" / "progress.db"},
+        // A relative folder is not a data folder.
+        {{{"XDG_DATA_HOME", "relative/dir"}, {"HOME", (dir_ / "home2").string()}},
+         dir_ / "home2" / ".local" / "share" / "mansion" / "progress.db"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file.string());
+        HostRun r = run({"--script", "-"}, "get sixyoki\n", row.env);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(fs::is_regular_file(row.file));
+    }
+}
+
+// ---- replays: scripted routes whose expected output sits in the script ----
+
+// Whether `have` matches `want`, where an empty optional in `want` stands for any run of lines.
+bool matches(const std::vector<std::optional<std::string>>& want, size_t w, const std::vector<std::string>& have,
+             size_t h) {
+    if (w == want.size()) return h == have.size();
+    if (!want[w]) {
+        for (size_t k = h; k <= have.size(); ++k)
+            if (matches(want, w + 1, have, k)) return true;
+        return false;
+    }
+    return h < have.size() && have[h] == *want[w] && matches(want, w + 1, have, h + 1);
+}
+
+// A replay is a host script; each "#> " line is a line the commands before it print, and a
+// "#..." line lets the commands before it print anything (a log whose sounds are not the point).
+TEST_F(HostTest, Replays) {
+    const fs::path folder = fs::path(MANSION_SOURCE_DIR) / "tests" / "replays";
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().extension() == ".replay") files.push_back(e.path());
+    ASSERT_FALSE(files.empty());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& f : files) {
+        SCOPED_TRACE(f.filename().string());
+        const std::string text = readFile(f);
+        std::vector<std::optional<std::string>> want;
+        for (const auto& l : lines(text)) {
+            if (l.rfind("#> ", 0) == 0) want.push_back(l.substr(3));
+            if (l == "#...") want.push_back(std::nullopt);
+        }
+        HostRun r = script(text);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(matches(want, 0, lines(r.out), 0)) << "output:\n" << r.out;
+    }
+}
+
+#else
+TEST(HostTest, HostIsBuilt) { GTEST_SKIP() << "the mansion host is not part of this build"; }
+#endif
+
+}  // namespace
