@@ -242,8 +242,10 @@ TEST_F(HostTest, ScriptFromAFile) {
 TEST_F(HostTest, InteractiveDrawsTheScreen) {
     HostRun r = run({"--memory"}, "tap start\nget sixyoki\nquit\nget HINT1\n");
     EXPECT_EQ(r.status, 0) << r.err;
+    // The first screen comes before the clock is read; later ones show whatever time it is.
     EXPECT_TRUE(inOrder({"time 0.000", "ga0: F01", "tappable: hKOUKOU hazimekara SNS ReviewBO TBK",
-                         "refused: start is not interactable", "time 0.000", "ga0: F01", "sixyoki=0"},
+                         "refused: start is not interactable", "ga0: F01",
+                         "tappable: hKOUKOU hazimekara SNS ReviewBO TBK", "sixyoki=0"},
                         r.out));
     EXPECT_EQ(r.out.find("HINT1="), std::string::npos);
 }
