@@ -9,6 +9,8 @@ namespace {
 constexpr size_t kMarkerWidth = 18;
 }  // namespace
 
+// The tap sound goes by the icon's picture, not the name: a slot emptied in play is silent, one
+// that never held an item sounds unless the scene gave it the empty icon. Kept as the game has it.
 void GameDirector::Box0() {
     if (!samePicture(box0->image().picture(), kara)) playOnce(itemBaudio);
     itemsentaku(0);
