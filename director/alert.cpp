@@ -101,13 +101,8 @@ void GameDirector::wRal() {
         TAIm02audio->play();
         GnoST = 0;
         SAVE();
-        boxsentakuC();
-        clearSelectionMarkers();
-        hazi();
-        Invoke("ST1", 0.1);
-        Invoke("ST2", 0.9);
-        Invoke("ST3", 1.2);
-        Invoke("ST4", 2.0);
+        resetForNewGame();
+        startTransition();
         break;
     case 2:
         KOROpoi = 0;
@@ -118,20 +113,15 @@ void GameDirector::wRal() {
         GnoST = 0;
         TBKOR = 1;
         sixyoki = 0;
-        boxsentakuC();
-        clearSelectionMarkers();
-        hazi();
+        resetForNewGame();
         showMenuItems(false);
         menu->hide();
         xstart->setInteractable(true);
         TAIm02audio->play();
         TAIm01audio->play();
         SAVE();
-        Invoke("ST1G", 0.1);
+        fadeToTitle();
         Invoke("bookGO5xKESI", 0.4);
-        Invoke("ST2C", 0.9);
-        Invoke("ST3G", 1.2);
-        Invoke("ST4G", 2.0);
         Invoke("BANAzenYY", 2.3);
         break;
     case 3:
@@ -156,10 +146,7 @@ void GameDirector::wRal() {
         xstart->setInteractable(true);
         TAIm02audio->play();
         TAIm01audio->play();
-        Invoke("ST1G", 0.1);
-        Invoke("ST2C", 0.9);
-        Invoke("ST3G", 1.2);
-        Invoke("ST4G", 2.0);
+        fadeToTitle();
         Invoke("BANAzenYY", 2.1);
         break;
     case 7:

@@ -3,9 +3,19 @@
 
 namespace mansion {
 
-void GameDirector::clearSelectionMarkers() {
+void GameDirector::resetForNewGame() {
+    boxsentakuC();
+    // The reset leaves the selection alone; a new game must not start with a slot marked.
     for (size_t k = 0; k < boxjo.size(); ++k) boxjo[k] = 0;
     for (size_t k = 0; k < boxjo2.size(); ++k) boxjo2[k] = 0;
+    hazi();
+}
+
+void GameDirector::startTransition() {
+    Invoke("ST1", 0.1);
+    Invoke("ST2", 0.9);
+    Invoke("ST3", 1.2);
+    Invoke("ST4", 2.0);
 }
 
 void GameDirector::whazimekara() {
@@ -23,14 +33,8 @@ void GameDirector::whazimekara() {
     TAIm02audio->play();
     TBKOR = 1;
     SAVE();
-    boxsentakuC();
-    // The reset leaves the selection alone; a new game must not start with a slot marked.
-    clearSelectionMarkers();
-    hazi();
-    Invoke("ST1", 0.1);
-    Invoke("ST2", 0.9);
-    Invoke("ST3", 1.2);
-    Invoke("ST4", 2.0);
+    resetForNewGame();
+    startTransition();
 }
 
 void GameDirector::wstart() {

@@ -3,6 +3,13 @@
 
 namespace mansion {
 
+void GameDirector::fadeToTitle() {
+    Invoke("ST1G", 0.1);
+    Invoke("ST2C", 0.9);
+    Invoke("ST3G", 1.2);
+    Invoke("ST4G", 2.0);
+}
+
 void GameDirector::ST1G() {
     www->show();
     Awww->play("www3");
