@@ -1,9 +1,7 @@
 // Start-up cost: the director created with the scene, then its start routine.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "platform/preferences.h"
@@ -15,16 +13,7 @@ namespace {
 
 // The scene files read once, so the loops measure the parsing and not the disk.
 const std::vector<SceneSource>& sceneText() {
-    static const std::vector<SceneSource> text = [] {
-        std::vector<SceneSource> out;
-        for (const auto& f : defaultSceneFiles()) {
-            std::ifstream in(f, std::ios::binary);
-            std::stringstream s;
-            s << in.rdbuf();
-            out.push_back({f.string(), s.str()});
-        }
-        return out;
-    }();
+    static const std::vector<SceneSource> text = readSceneFiles(defaultSceneFiles());
     return text;
 }
 

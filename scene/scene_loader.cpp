@@ -318,7 +318,7 @@ void loadScene(GameDirector& director, const std::vector<SceneSource>& sources) 
     for (const auto& s : sources) Parser(director, s.name).run(s.text);
 }
 
-void loadScene(GameDirector& director, const std::vector<std::filesystem::path>& files) {
+std::vector<SceneSource> readSceneFiles(const std::vector<std::filesystem::path>& files) {
     std::vector<SceneSource> sources;
     for (const auto& path : files) {
         std::ifstream in(path, std::ios::binary);
@@ -327,7 +327,11 @@ void loadScene(GameDirector& director, const std::vector<std::filesystem::path>&
         text << in.rdbuf();
         sources.push_back({path.string(), text.str()});
     }
-    loadScene(director, sources);
+    return sources;
+}
+
+void loadScene(GameDirector& director, const std::vector<std::filesystem::path>& files) {
+    loadScene(director, readSceneFiles(files));
 }
 
 std::vector<std::filesystem::path> defaultSceneFiles() {

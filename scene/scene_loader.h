@@ -27,6 +27,9 @@ struct SceneSource {
 };
 void loadScene(GameDirector& director, const std::vector<SceneSource>& sources);
 
+// Reads scene files into memory; SceneError when one cannot be read.
+std::vector<SceneSource> readSceneFiles(const std::vector<std::filesystem::path>& files);
+
 // The game's own scene files, in load order.
 std::vector<std::filesystem::path> defaultSceneFiles();
 

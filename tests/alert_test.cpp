@@ -8,16 +8,10 @@ namespace mansion {
 namespace {
 
 using testing::startedGame;
+using testing::at;
+using testing::dueTimes;
 using testing::storeOf;
 
-std::vector<int64_t> dueTimes(Game& g, const std::string& name) {
-    std::vector<int64_t> out;
-    for (const auto& [due, n] : g.engine().scheduler.snapshot())
-        if (n == name) out.push_back(due);
-    return out;
-}
-
-std::vector<int64_t> at(int64_t ms) { return {ms}; }
 
 class Alert : public ::testing::Test {
 protected:

@@ -24,11 +24,7 @@ protected:
         d.itemhiyo();
     }
     Picture* shown() { return d.itemgazou->image().picture(); }
-    bool locked() {
-        for (ButtonField b : lockSet())
-            if ((d.*b)->interactable()) return false;
-        return true;
-    }
+    bool locked() { return testing::lockedOut(d); }
     int sounds(const std::string& clip) { return game->engine().log.count("sound audioSource " + clip); }
 
     // Bottle 1 in slot 0 and the coin in slot 1; bottle 1's close-up open and turned over, the coin in hand.

@@ -44,16 +44,8 @@ protected:
         for (int k = 1; k <= pages; ++k) out.push_back(texts[k - 1]->text());
         return out;
     }
-    bool locked() {
-        for (ButtonField b : lockSet())
-            if ((d.*b)->interactable()) return false;
-        return true;
-    }
-    bool unlocked() {
-        for (ButtonField b : lockSet())
-            if (!(d.*b)->interactable()) return false;
-        return true;
-    }
+    bool locked() { return testing::lockedOut(d); }
+    bool unlocked() { return testing::unlocked(d); }
     int count(const std::string& line) { return game->engine().log.count(line); }
 };
 

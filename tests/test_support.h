@@ -1,23 +1,16 @@
 #pragma once
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 
+#include "director/stage_sets.h"
 #include "scene/game.h"
 
 namespace mansion::testing {
 
 // The game's own scene files as text, with optional extra scene lines loaded last.
 inline std::vector<SceneSource> sceneSources(const std::string& extra = {}) {
-    std::vector<SceneSource> out;
-    for (const auto& f : defaultSceneFiles()) {
-        std::ifstream in(f, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        out.push_back({f.string(), s.str()});
-    }
+    std::vector<SceneSource> out = readSceneFiles(defaultSceneFiles());
     if (!extra.empty()) out.push_back({"extra.scene", extra});
     return out;
 }
@@ -41,5 +34,28 @@ inline MemoryPreferences& storeOf(Game& g) { return static_cast<MemoryPreference
 
 // What the store holds now, to start a second launch from.
 inline std::map<std::string, int32_t> savedValues(Game& g) { return storeOf(g).values(); }
+
+// Due times of the pending calls of one name, in run order.
+inline std::vector<int64_t> dueTimes(Game& g, const std::string& name) {
+    std::vector<int64_t> out;
+    for (const auto& [due, n] : g.engine().scheduler.snapshot())
+        if (n == name) out.push_back(due);
+    return out;
+}
+
+inline std::vector<int64_t> at(int64_t ms) { return {ms}; }
+
+// Every button of the input lock set off, or every one on.
+inline bool lockedOut(GameDirector& d) {
+    for (ButtonField f : lockSet())
+        if ((d.*f)->interactable()) return false;
+    return true;
+}
+
+inline bool unlocked(GameDirector& d) {
+    for (ButtonField f : lockSet())
+        if (!(d.*f)->interactable()) return false;
+    return true;
+}
 
 }  // namespace mansion::testing

@@ -17,29 +17,13 @@ namespace {
 using testing::savedValues;
 using testing::sceneSources;
 using testing::startedGame;
+using testing::at;
+using testing::dueTimes;
+using testing::lockedOut;
 using testing::storeOf;
+using testing::unlocked;
 
-// Due times of the pending calls of one name.
-std::vector<int64_t> dueTimes(Game& g, const std::string& name) {
-    std::vector<int64_t> out;
-    for (const auto& [due, n] : g.engine().scheduler.snapshot())
-        if (n == name) out.push_back(due);
-    return out;
-}
 
-std::vector<int64_t> at(int64_t ms) { return {ms}; }
-
-bool lockedOut(GameDirector& d) {
-    for (ButtonField f : lockSet())
-        if ((d.*f)->interactable()) return false;
-    return true;
-}
-
-bool unlocked(GameDirector& d) {
-    for (ButtonField f : lockSet())
-        if (!(d.*f)->interactable()) return false;
-    return true;
-}
 
 bool titleButtonsShown(GameDirector& d) {
     for (SceneObject* o : {d.SNS, d.start, d.hazimekara, d.TBK, d.hKOUKOU, d.ReviewBO})
