@@ -3,9 +3,9 @@
 
 namespace mansion::tables::data {
 
-const std::vector<TextLine>& hintLines() {
+std::span<const TextLine> hintLines() {
     // clang-format off
-    static const std::vector<TextLine> lines{
+    static constexpr TextLine lines[] = {
         // hint 00
         {"S1xHS00x0", {"迷", "え", "る", "あ", "な", "た", "に", "救", "い", "を", "与", "え", "ま", "しょ", "う・", "・・"}},
         {"S2xHS00x0", {"私", "の", "声", "が", "聞", "こ", "え", "ま", "す", "か", "？", "迷", "い", "人", "さ", "ん。"}},

@@ -4,9 +4,9 @@
 namespace mansion::tables::data {
 
 // Buffers start as placeholder lines of their own; the hint choice repoints them.
-const std::vector<TextLine>& dialogueLines() {
+std::span<const TextLine> dialogueLines() {
     // clang-format off
-    static const std::vector<TextLine> lines{
+    static constexpr TextLine lines[] = {
         {"SSS1E", {"E1", "じ", "め", "ま", "し", "て", "。", " ", " ", " ", " ", " ", " ", " ", " ", " "}},
         {"SSS2E", {"E2", "じ", "め", "ま", "し", "て", "。", " ", " ", " ", " ", " ", " ", " ", " ", " "}},
         {"SSS1Ex", {"導", "き", "の", "書", "へ", "よ", "う", "こ", "そ", "、", " ", " ", " ", " ", " ", " "}},
@@ -63,9 +63,9 @@ const std::vector<TextLine>& dialogueLines() {
     return lines;
 }
 
-const std::vector<TextLine>& medusaLines() {
+std::span<const TextLine> medusaLines() {
     // clang-format off
-    static const std::vector<TextLine> lines{
+    static constexpr TextLine lines[] = {
         {"SSS1MEx1", {"ひ", "っ", "ひ", "っ", "ひ", "っ", "。", "", "", "", " ", " ", " ", " ", " ", " "}},
         {"SSS2MEx1", {"我", "が", "館", "へ", "よ", "う", "こ", "そ、", "歓", "迎", "し", "よ", "う", "・", "・", "・"}},
         {"SSS1MEx2", {"あ", "の", "４", "人", "と", "同", "じ", "よ", "う", "に", "、", " ", " ", " ", " ", " "}},

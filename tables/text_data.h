@@ -1,14 +1,17 @@
 #pragma once
 // The raw lines behind text_tables.h, one list per source file.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace mansion::tables::data {
 
+// Plain constant data, so the tables cost nothing until first used. A line has 16 cells, or 17;
+// the cells after the last one given stay null.
 struct TextLine {
-    std::string_view name;
-    std::vector<std::string> cells;
+    const char* name;
+    const char* cells[17];
 };
 
 struct RecordCaption {
@@ -18,11 +21,11 @@ struct RecordCaption {
 };
 
 // Guide book, game-over talk, page pointers and page buffers, in declaration order.
-const std::vector<TextLine>& dialogueLines();
+std::span<const TextLine> dialogueLines();
 // Medusa's two voice lines (line 1 and line 2 of each).
-const std::vector<TextLine>& medusaLines();
+std::span<const TextLine> medusaLines();
 // Hints 00 to 22, page by page, line 1 before line 2.
-const std::vector<TextLine>& hintLines();
+std::span<const TextLine> hintLines();
 
 // Records 1 to 36.
 const std::vector<RecordCaption>& recordCaptions();

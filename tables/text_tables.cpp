@@ -1,6 +1,7 @@
 #include "text_tables.h"
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <unordered_map>
@@ -14,13 +15,17 @@ constexpr std::array<int, 23> kHintPages{7, 6, 5, 6, 6, 5, 5, 6, 4, 7, 4, 7, 7, 
 
 struct TextIndex {
     std::vector<std::string_view> names;
+    std::deque<std::vector<std::string>> cells;
     std::unordered_map<std::string_view, const std::vector<std::string>*> byName;
 
     TextIndex() {
-        for (const auto* list : {&data::dialogueLines(), &data::hintLines(), &data::medusaLines()}) {
-            for (const data::TextLine& line : *list) {
+        for (auto list : {data::dialogueLines(), data::hintLines(), data::medusaLines()}) {
+            for (const data::TextLine& line : list) {
+                auto& row = cells.emplace_back();
+                for (const char* cell : line.cells)
+                    if (cell) row.emplace_back(cell);
                 names.push_back(line.name);
-                byName.emplace(line.name, &line.cells);
+                byName.emplace(line.name, &row);
             }
         }
     }
