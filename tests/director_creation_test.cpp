@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "director/fields.h"
 #include "director/game_director.h"
 
@@ -74,6 +77,53 @@ TEST(FieldLookup, PlainFieldsAndEntries) {
     EXPECT_EQ(fieldText(d, "onitem"), "なし");
     for (const char* bad : {"nosuch", "item22[18]", "item22[x]", "HINT1[0]", "item22[", "box[-1]"})
         EXPECT_EQ(fieldText(d, bad), std::nullopt) << bad;
+}
+
+// Every integer starts at 0 but ten; every integer array is its length of zeros; the colours are
+// white with alphas 0.1 to 1.0 as single-precision values.
+TEST(DirectorCreation, IntegerArrayAndColourDefaults) {
+    Engine engine;
+    GameDirector d(engine);
+    const std::set<std::string_view> atOne = {"HINT1",    "viewIDO",  "TBKpage",  "nezi4U1m", "nezi4U2m",
+                                              "nezi4S1m", "nezi4S2m", "nezi4S3m", "CLorGO",   "COUNTs"};
+    for (const auto& f : allFields()) {
+        if (f.kind != FieldKind::Int) continue;
+        EXPECT_EQ(d.*std::get<int32_t GameDirector::*>(f.member), atOne.count(f.name) ? 1 : 0) << f.name;
+    }
+
+    const std::map<std::string_view, size_t> lengths = {
+        {"item2", 18}, {"item22", 18}, {"HINT", 14}, {"boxjo", 18},   {"boxjo2", 18},
+        {"repGet", 7}, {"repGetX", 7}, {"repKIX", 7}, {"Lpassnum", 4}, {"Rpassnum", 5},
+    };
+    for (const auto& f : allFields()) {
+        if (f.kind != FieldKind::IntArray) continue;
+        const IntArray& a = d.*std::get<IntArray GameDirector::*>(f.member);
+        ASSERT_TRUE(lengths.count(f.name)) << f.name;
+        EXPECT_EQ(a.cells(), std::vector<int32_t>(lengths.at(f.name), 0)) << f.name;
+    }
+
+    const Colour* colours[10] = {&d.color1, &d.color2, &d.color3, &d.color4, &d.color5,
+                                 &d.color6, &d.color7, &d.color8, &d.color9, &d.color10};
+    const float alphas[10] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(*colours[k], (Colour{1.0f, 1.0f, 1.0f, alphas[k]})) << k + 1;
+}
+
+// Every string and every cell of every string array is set at creation, and string arrays have
+// their catalogue lengths.
+TEST(DirectorCreation, EveryStringIsSet) {
+    Engine engine;
+    GameDirector d(engine);
+    for (const auto& f : allFields()) {
+        if (f.kind == FieldKind::String) {
+            EXPECT_FALSE((d.*std::get<std::string GameDirector::*>(f.member)).empty()) << f.name;
+        } else if (f.kind == FieldKind::StringArray) {
+            EXPECT_EQ((d.*std::get<StringArray GameDirector::*>(f.member)).size(), static_cast<size_t>(f.length))
+                << f.name;
+        }
+    }
+    EXPECT_EQ(findField("S1xHS22x2")->length, 17);
+    EXPECT_EQ(findField("Tpassnum")->length, 5);
+    for (size_t k = 0; k < 5; ++k) EXPECT_EQ(d.Tpassnum[k], "Ω");
 }
 
 }  // namespace

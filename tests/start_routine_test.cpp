@@ -60,5 +60,60 @@ TEST(StartRoutine, WhiteFadeInStartModeOne) {
     EXPECT_FALSE(d.white00->shown());
 }
 
+// What the end of start-up does by the scene's start mode: wall 1 under the title, the white fade,
+// or neither.
+TEST(StartRoutine, StartModeDecidesWallOneOrTheFade) {
+    struct Case {
+        const char* mode;
+        bool wallOne;
+        bool fade;
+    };
+    for (const auto& c : {Case{"0", true, false}, Case{"1", false, true}, Case{"2", false, false}}) {
+        auto g = startedGame({{"hakoLbo2set", 1}}, std::string("set ST00 ") + c.mode + "\n");
+        GameDirector& d = g->director();
+        EXPECT_FALSE(d.ga001->shown()) << c.mode;
+        EXPECT_EQ(samePicture(d.ga001->image().picture(), d.ga1A), c.wallOne) << c.mode;
+        EXPECT_EQ(d.bo1B->shown(), c.wallOne) << c.mode;
+        EXPECT_FALSE(d.bo1A->shown()) << c.mode;
+        EXPECT_FALSE(d.bo1C->shown()) << c.mode;
+        EXPECT_EQ(d.white00->shown(), c.fade) << c.mode;
+        EXPECT_EQ(testing::dueTimes(*g, "ST000"), c.fade ? testing::at(100) : std::vector<int64_t>{}) << c.mode;
+        EXPECT_EQ(testing::dueTimes(*g, "ST001"), c.fade ? testing::at(1000) : std::vector<int64_t>{}) << c.mode;
+    }
+}
+
+// The slot icon shows the restored item; a name without an icon, or the binder without a page
+// count, leaves the scene's picture.
+TEST(StartRoutine, SlotIconsShowTheRestoredItems) {
+    struct Case {
+        int32_t code;
+        int32_t repN;
+        Picture* GameDirector::* icon;
+    };
+    const Case cases[] = {
+        {1, 0, &GameDirector::simage0},   {4, 0, &GameDirector::simage3},  {6, 0, &GameDirector::simage5},
+        {8, 0, &GameDirector::simage7},   {10, 0, &GameDirector::simage9}, {12, 0, &GameDirector::simage11},
+        {15, 0, &GameDirector::simage14}, {17, 0, &GameDirector::simage16}, {18, 0, &GameDirector::simage17},
+        {7, 3, &GameDirector::rep3Xs},    {7, 6, &GameDirector::rep6Xs},   {7, 0, &GameDirector::kara},
+        {7, 7, &GameDirector::kara},      {11, 0, &GameDirector::kara},    {0, 0, &GameDirector::kara},
+    };
+    for (const auto& c : cases) {
+        auto g = startedGame({{"boxIN5", c.code}, {"repN", c.repN}});
+        GameDirector& d = g->director();
+        EXPECT_TRUE(samePicture(d.box5->image().picture(), d.*c.icon)) << c.code << " " << c.repN;
+        EXPECT_TRUE(d.box5->shown());
+    }
+}
+
+// The selection is not saved: only the scene's markers show a highlight frame after start-up.
+TEST(StartRoutine, HighlightFramesComeFromTheScenesSelection) {
+    auto g = startedGame({{"boxIN2", 12}, {"boxIN4", 6}},
+                         "set boxjo [0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]\n");
+    GameDirector& d = g->director();
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(d.slotFrame(k)->shown(), k == 4) << k;
+    auto fresh = startedGame({{"boxIN2", 12}});
+    for (int k = 0; k < 7; ++k) EXPECT_FALSE(fresh->director().slotFrame(k)->shown()) << k;
+}
+
 }  // namespace
 }  // namespace mansion
