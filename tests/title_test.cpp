@@ -354,6 +354,46 @@ TEST(TitleLifecycle, ResumeRequestsOneInterstitialAndPauseNone) {
     EXPECT_EQ(entries[0].line(), "ad interstitial GameDirector 0");
 }
 
+// Each advertisement point asks for its own kind of advertisement; a missing utility makes it
+// ask for nothing, and the step still runs.
+TEST(TitleLifecycle, AdvertisementPointsRequestOnlyThroughTheUtilitiesThere) {
+    struct Case {
+        const char* name;
+        const char* step;  // nullptr: the app is resumed
+        bool generalUtility;
+        bool videoUtilities;
+        std::vector<std::string> ads;
+    };
+    const Case cases[] = {
+        {"reward video", "BANAzenXX", true, true, {"reward-video reward-app-id"}},
+        {"interstitial video", "BANAzenYY", true, true, {"interstitial-video interstitial-app-id"}},
+        {"interstitial advertisement", "BANAzenZZ", true, true, {"interstitial GameDirector 0"}},
+        {"interstitial advertisement, no general utility", "BANAzenZZ", false, true, {}},
+        {"resume, no general utility", nullptr, false, true, {}},
+        {"reward video, utility unbound", "BANAzenXX", true, false, {}},
+        {"interstitial video, utility unbound", "BANAzenYY", true, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto g = startedGame();
+        GameDirector& d = g->director();
+        if (!c.generalUtility) g->engine().ads.removeGeneralUtility();
+        if (!c.videoUtilities) {
+            d.rewardUtility = nullptr;
+            d.interstitialUtility = nullptr;
+        }
+        g->engine().log.take();
+        if (c.step)
+            EXPECT_TRUE(d.call(c.step));
+        else
+            g->resume();
+        std::vector<std::string> ads;
+        for (const auto& e : g->engine().log.take())
+            if (e.kind == EventLog::Kind::Ad) ads.push_back(e.text);
+        EXPECT_EQ(ads, c.ads);
+    }
+}
+
 // The whole road from a first launch to the game, back to the title and into a second launch.
 TEST(TitleRoad, NewGameHowToPagesBackToTitleAndContinueAfterARelaunch) {
     auto g = startedGame();
