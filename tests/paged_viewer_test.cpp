@@ -16,6 +16,11 @@ struct Viewer {
     }
     bool tap(const char* name) { return game->tap(name).delivered; }
     int storedInt(const std::string& key) const { return game->engine().store->getInt(key); }
+    std::vector<std::string> lines() {
+        std::vector<std::string> out;
+        for (const auto& e : game->engine().log.take()) out.push_back(e.line());
+        return out;
+    }
 };
 
 TEST(PagedViewer, HowToPagesFromTheTitleTurnBothWaysAndClose) {
@@ -46,7 +51,9 @@ TEST(PagedViewer, HowToPagesFromTheTitleTurnBothWaysAndClose) {
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.arrow ? s.arrow : "open") + " to " + s.page);
         if (s.arrow) {
+            v.game->engine().log.take();
             ASSERT_TRUE(v.tap(s.arrow));
+            EXPECT_EQ(v.lines(), std::vector<std::string>{"sound audioSource Tpiaudio"});
         }
         EXPECT_EQ(v.pictureOf(d.TBK001), s.page);
         EXPECT_EQ(v.pictureOf(d.TBKr), s.rightFace);
@@ -63,10 +70,8 @@ TEST(PagedViewer, HowToPagesFromTheTitleTurnBothWaysAndClose) {
     EXPECT_TRUE(d.TBK001->shown());  // the page goes 10 ms later
     v.game->advance(10);
     for (SceneObject* o : {d.TBK001, d.TBK000, d.TBKr, d.TBKl}) EXPECT_FALSE(o->shown()) << o->name();
-    std::vector<std::string> lines;
-    for (const auto& e : v.game->engine().log.take()) lines.push_back(e.line());
-    EXPECT_EQ(lines, (std::vector<std::string>{"sound audioSource Tnoaudio", "clip TBK001 ATBK001zoomOut",
-                                               "clip TBKr ATBKrzoomOut"}));
+    EXPECT_EQ(v.lines(), (std::vector<std::string>{"sound audioSource Tnoaudio", "clip TBK001 ATBK001zoomOut",
+                                                   "clip TBKr ATBKrzoomOut"}));
 }
 
 // What closing restores depends on where the viewer was opened from; exactly one restore runs.
@@ -214,19 +219,22 @@ TEST(ReportReader, PagesThroughTheFoundReportsInBinderOrder) {
         const char* rightFace;
         bool leftShown;
         int pageNo;
+        bool leftArrowZooms;  // leaving page 1 brings the left arrow in with its clip
     };
     const Step steps[] = {
-        {nullptr, "GArYOMU1", "TBKor", false, 1}, {"TBKr", "GArYOMU3", "TBKor", true, 2},
-        {"TBKr", "GArYOMU5", "TBKo", true, 3},    {"TBKl", "GArYOMU3", "TBKor", true, 2},
-        {"TBKl", "GArYOMU1", "TBKor", false, 1},  {"TBKr", "GArYOMU3", "TBKor", true, 2},
-        {"TBKr", "GArYOMU5", "TBKo", true, 3},
+        {nullptr, "GArYOMU1", "TBKor", false, 1, false}, {"TBKr", "GArYOMU3", "TBKor", true, 2, true},
+        {"TBKr", "GArYOMU5", "TBKo", true, 3, false},    {"TBKl", "GArYOMU3", "TBKor", true, 2, false},
+        {"TBKl", "GArYOMU1", "TBKor", false, 1, false},  {"TBKr", "GArYOMU3", "TBKor", true, 2, true},
+        {"TBKr", "GArYOMU5", "TBKo", true, 3, false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.arrow ? s.arrow : "open") + " to " + s.page);
         v.game->engine().log.take();
         if (s.arrow) {
             ASSERT_TRUE(v.tap(s.arrow));
-            EXPECT_TRUE(v.game->engine().log.contains("sound audioSource Papaudio"));
+            std::vector<std::string> expected{"sound audioSource Papaudio"};
+            if (s.leftArrowZooms) expected.push_back("clip TBKl ATBKrzoomIn");
+            EXPECT_EQ(v.lines(), expected);
         }
         EXPECT_EQ(v.pictureOf(d.GArYOMU), s.page);
         EXPECT_EQ(v.pictureOf(d.TBKr), s.rightFace);

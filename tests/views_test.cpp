@@ -310,7 +310,7 @@ TEST(TitleReturn, FadesFromTheHouseBackToTheTitle) {
         d.xstart->setInteractable(!inProgress);
         d.GAbin2->show();
         d.kaidan1->show();
-        for (SceneObject* o : {d.boTAI, d.boGOz, d.CLPsen, d.last}) o->show();
+        for (SceneObject* o : {d.boTAI, d.boGOz, d.CLPsen, d.last, d.clearG}) o->show();
         h.game->engine().log.take();
         d.Invoke("ST1G", 0.1);
         d.Invoke("ST2C", 0.9);
@@ -326,6 +326,8 @@ TEST(TitleReturn, FadesFromTheHouseBackToTheTitle) {
         EXPECT_TRUE(d.ga001->shown());
 
         h.game->advance(800);
+        EXPECT_FALSE(d.clearG->shown());
+        EXPECT_TRUE(h.game->engine().log.contains("clip clearG www2"));
         EXPECT_TRUE(d.ga0->shown());
         EXPECT_TRUE(samePicture(d.ga0->image().picture(), d.F01));
         EXPECT_FALSE(d.ga001->shown());
@@ -338,6 +340,7 @@ TEST(TitleReturn, FadesFromTheHouseBackToTheTitle) {
         h.game->advance(1100);
         EXPECT_FALSE(d.www->shown());
         EXPECT_FALSE(d.last->shown());
+        EXPECT_TRUE(h.game->engine().log.contains("clip last www2"));
         EXPECT_FALSE(d.GAbin2->shown());
     }
 }
