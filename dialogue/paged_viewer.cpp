@@ -67,28 +67,14 @@ void GameDirector::wTBKr() {
         return;
     }
 
-    if (TBKpage == 1) {
+    if (TBKpage == 1 || TBKpage == 2) {
         playOnce(Tpiaudio);
-        TBKl->show();
-        TBKpage = 2;
-        if (KIROde == 1) {
-            TBK001->image().setPicture(KIROris);
-            KIROrisH02();
-        } else {
-            TBK001->image().setPicture(TBKg2);
-        }
-        return;
-    }
-    if (TBKpage == 2) {
-        playOnce(Tpiaudio);
-        TBKr->image().setPicture(TBKo);
-        TBKpage = 3;
-        if (KIROde == 1) {
-            TBK001->image().setPicture(KIROris);
-            KIROrisH03();
-        } else {
-            TBK001->image().setPicture(TBKg3);
-        }
+        if (TBKpage == 1)
+            TBKl->show();
+        else
+            TBKr->image().setPicture(TBKo);
+        TBKpage += 1;
+        showViewerPage(TBKpage);
         return;
     }
 
@@ -143,21 +129,23 @@ void GameDirector::wTBKl() {
     if (TBKpage == 2) {
         TBKl->hide();
         TBKpage = 1;
-        if (KIROde == 1) {
-            TBK001->image().setPicture(KIROris);
-            KIROrisH01();
-        } else {
-            TBK001->image().setPicture(TBKg1);
-        }
     } else {
         TBKr->image().setPicture(TBKor);
         TBKpage = 2;
-        if (KIROde == 1) {
-            TBK001->image().setPicture(KIROris);
-            KIROrisH02();
-        } else {
-            TBK001->image().setPicture(TBKg2);
-        }
+    }
+    showViewerPage(TBKpage);
+}
+
+// Page 1 to 3 of the how-to pages, or of the records list with its rows filled.
+void GameDirector::showViewerPage(int page) {
+    if (KIROde == 1) {
+        TBK001->image().setPicture(KIROris);
+        void (GameDirector::*const fill[3])() = {&GameDirector::KIROrisH01, &GameDirector::KIROrisH02,
+                                                 &GameDirector::KIROrisH03};
+        (this->*fill[page - 1])();
+    } else {
+        Picture* const pages[3] = {TBKg1, TBKg2, TBKg3};
+        TBK001->image().setPicture(pages[page - 1]);
     }
 }
 
