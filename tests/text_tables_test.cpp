@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "director/fields.h"
 #include "tables/text_tables.h"
 
 namespace {
@@ -234,61 +235,22 @@ TEST(HintTable, CellCheckerRejectsWhatDoesNotBelong) {
 
 // ---- agreement with the field catalogue -----------------------------------------------------
 
-struct CatalogueArray {
-    std::string_view name;
-    std::size_t length;
-};
-
-const std::vector<CatalogueArray>& catalogueStringArrays() {
-    static const std::vector<CatalogueArray> arrays{
-#define GD_INT(name, def)
-#define GD_STR(name)
-#define GD_INTARR(name, len)
-#define GD_STRARR(name, len) {#name, len},
-#define GD_COLOUR(name, alpha)
-#define GD_OBJ(name)
-#define GD_PIC(name)
-#define GD_BTN(name)
-#define GD_LABEL(name)
-#define GD_CLIP(name)
-#define GD_SOURCE(name)
-#define GD_ANIM(name)
-#define GD_ADUTIL(name)
-#include "tables/fields.def"
-#include "director/field_macros_undef.h"
-    };
-    return arrays;
-}
-
-const std::vector<std::string_view>& catalogueStrings() {
-    static const std::vector<std::string_view> strings{
-#define GD_INT(name, def)
-#define GD_STR(name) #name,
-#define GD_INTARR(name, len)
-#define GD_STRARR(name, len)
-#define GD_COLOUR(name, alpha)
-#define GD_OBJ(name)
-#define GD_PIC(name)
-#define GD_BTN(name)
-#define GD_LABEL(name)
-#define GD_CLIP(name)
-#define GD_SOURCE(name)
-#define GD_ANIM(name)
-#define GD_ADUTIL(name)
-#include "tables/fields.def"
-#include "director/field_macros_undef.h"
-    };
-    return strings;
+// The catalogue's fields of one kind, in declaration order.
+std::vector<const mansion::FieldInfo*> catalogueFields(mansion::FieldKind kind) {
+    std::vector<const mansion::FieldInfo*> out;
+    for (const auto& f : mansion::allFields())
+        if (f.kind == kind) out.push_back(&f);
+    return out;
 }
 
 TEST(TextTables, NamesFollowTheCatalogue) {
     // Every string array of the catalogue with text-table content, in the same order and length.
     std::vector<std::string_view> fromCatalogue;
-    for (const CatalogueArray& a : catalogueStringArrays()) {
-        const auto* line = textTable(a.name);
+    for (const auto* f : catalogueFields(mansion::FieldKind::StringArray)) {
+        const auto* line = textTable(f->name);
         if (!line) continue;
-        fromCatalogue.push_back(a.name);
-        EXPECT_EQ(line->size(), a.length) << a.name;
+        fromCatalogue.push_back(f->name);
+        EXPECT_EQ(line->size(), static_cast<std::size_t>(f->length)) << f->name;
     }
     EXPECT_EQ(fromCatalogue, textTableNames());
     EXPECT_EQ(textTableNames().size(), 325u);
@@ -297,8 +259,8 @@ TEST(TextTables, NamesFollowTheCatalogue) {
 
 TEST(TextTables, CaptionsCoverTheirCatalogueStrings) {
     std::size_t withText = 0;
-    for (std::string_view name : catalogueStrings())
-        if (captionText(name)) ++withText;
+    for (const auto* f : catalogueFields(mansion::FieldKind::String))
+        if (captionText(f->name)) ++withText;
     EXPECT_EQ(withText, 78u);  // 72 captions and 6 greetings
 }
 
