@@ -11,40 +11,18 @@ constexpr size_t kMarkerWidth = 18;
 
 // The tap sound goes by the icon's picture, not the name: a slot emptied in play is silent, one
 // that never held an item sounds unless the scene gave it the empty icon. Kept as the game has it.
-void GameDirector::Box0() {
-    if (!samePicture(box0->image().picture(), kara)) playOnce(itemBaudio);
-    itemsentaku(0);
+void GameDirector::slotTap(int k) {
+    if (!samePicture(slotIcon(k)->image().picture(), kara)) playOnce(itemBaudio);
+    itemsentaku(k);
 }
 
-void GameDirector::Box1() {
-    if (!samePicture(box1->image().picture(), kara)) playOnce(itemBaudio);
-    itemsentaku(1);
-}
-
-void GameDirector::Box2() {
-    if (!samePicture(box2->image().picture(), kara)) playOnce(itemBaudio);
-    itemsentaku(2);
-}
-
-void GameDirector::Box3() {
-    if (!samePicture(box3->image().picture(), kara)) playOnce(itemBaudio);
-    itemsentaku(3);
-}
-
-void GameDirector::Box4() {
-    if (!samePicture(box4->image().picture(), kara)) playOnce(itemBaudio);
-    itemsentaku(4);
-}
-
-void GameDirector::Box5() {
-    if (!samePicture(box5->image().picture(), kara)) playOnce(itemBaudio);
-    itemsentaku(5);
-}
-
-void GameDirector::Box6() {
-    if (!samePicture(box6->image().picture(), kara)) playOnce(itemBaudio);
-    itemsentaku(6);
-}
+void GameDirector::Box0() { slotTap(0); }
+void GameDirector::Box1() { slotTap(1); }
+void GameDirector::Box2() { slotTap(2); }
+void GameDirector::Box3() { slotTap(3); }
+void GameDirector::Box4() { slotTap(4); }
+void GameDirector::Box5() { slotTap(5); }
+void GameDirector::Box6() { slotTap(6); }
 
 void GameDirector::itemsentaku(int su) {
     const auto s = static_cast<size_t>(su);
