@@ -140,12 +140,11 @@ void GameDirector::wTBKl() {
 void GameDirector::showViewerPage(int page) {
     if (KIROde == 1) {
         TBK001->image().setPicture(KIROris);
-        void (GameDirector::*const fill[3])() = {&GameDirector::KIROrisH01, &GameDirector::KIROrisH02,
-                                                 &GameDirector::KIROrisH03};
-        (this->*fill[page - 1])();
+        if (page == 1) KIROrisH01();
+        if (page == 2) KIROrisH02();
+        if (page == 3) KIROrisH03();
     } else {
-        Picture* const pages[3] = {TBKg1, TBKg2, TBKg3};
-        TBK001->image().setPicture(pages[page - 1]);
+        TBK001->image().setPicture(page == 1 ? TBKg1 : page == 2 ? TBKg2 : TBKg3);
     }
 }
 
