@@ -134,11 +134,11 @@ void GameDirector::TAIboOFF() {
 }
 
 void GameDirector::boxEN() {
-    for (Button* b : {xbox0, xbox1, xbox2, xbox3, xbox4, xbox5, xbox6}) b->setInteractable(false);
+    for (int k = 0; k < 7; ++k) slotButton(k)->setInteractable(false);
 }
 
 void GameDirector::boxENon() {
-    for (Button* b : {xbox0, xbox1, xbox2, xbox3, xbox4, xbox5, xbox6}) b->setInteractable(true);
+    for (int k = 0; k < 7; ++k) slotButton(k)->setInteractable(true);
 }
 
 }  // namespace mansion

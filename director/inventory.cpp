@@ -82,11 +82,7 @@ void GameDirector::itemgousei() {
     boxONOFF();
 }
 
-bool GameDirector::hasEmptySlot() const {
-    for (size_t k = 0; k < 7; ++k)
-        if (box[k] == tables::kEmptySlot) return true;
-    return false;
-}
+bool GameDirector::hasEmptySlot() const { return firstSlotHolding(tables::kEmptySlot) >= 0; }
 
 void GameDirector::fullInventoryNotice() {
     boOFF();

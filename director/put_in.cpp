@@ -4,24 +4,24 @@
 
 namespace mansion {
 
-namespace {
-
-int firstSlotHolding(const GameDirector& d, const char* name) {
+int GameDirector::firstSlotHolding(std::string_view name) const {
     for (int k = 0; k < 7; ++k)
-        if (d.box[static_cast<size_t>(k)] == name) return k;
+        if (box[static_cast<size_t>(k)] == name) return k;
     return -1;
 }
 
-void markOnly(IntArray& markers, int k) {
+void GameDirector::markOnly(IntArray& markers, int k) {
     for (int i = 0; i < 7; ++i) markers[static_cast<size_t>(i)] = (i == k) ? 1 : 0;
 }
+
+namespace {
 
 // Stores item suzi in slot k with its icon and moves both markers there.
 void store(GameDirector& d, int k, int suzi, Picture* itemban) {
     d.box[static_cast<size_t>(k)] = d.item[static_cast<size_t>(suzi)];
     d.slotIcon(k)->image().setPicture(itemban);
-    markOnly(d.boxjo, k);
-    markOnly(d.boxjo2, k);
+    GameDirector::markOnly(d.boxjo, k);
+    GameDirector::markOnly(d.boxjo2, k);
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void store(GameDirector& d, int k, int suzi, Picture* itemban) {
 void GameDirector::itemire(int suzi, Picture* itemban) { itemireR(suzi, itemban); }
 
 void GameDirector::itemireR(int suzi, Picture* itemban) {
-    if (int k = firstSlotHolding(*this, tables::kEmptySlot); k >= 0) {
+    if (int k = firstSlotHolding(tables::kEmptySlot); k >= 0) {
         store(*this, k, suzi, itemban);
         boxsentakuC();
         slotFrame(k)->show();
@@ -42,25 +42,25 @@ void GameDirector::itemireR(int suzi, Picture* itemban) {
 
 // The bottle changes leave the highlight frames alone: the markers move, the frame stays.
 void GameDirector::itemireBIN(int suzi, Picture* itemban) {
-    if (int k = firstSlotHolding(*this, "瓶１"); k >= 0) store(*this, k, suzi, itemban);
+    if (int k = firstSlotHolding("瓶１"); k >= 0) store(*this, k, suzi, itemban);
     item22[static_cast<size_t>(suzi)] = 1;
 }
 
 void GameDirector::itemireR2(int suzi, Picture* itemban) {
-    if (int k = firstSlotHolding(*this, "瓶２"); k >= 0) store(*this, k, suzi, itemban);
+    if (int k = firstSlotHolding("瓶２"); k >= 0) store(*this, k, suzi, itemban);
     item22[static_cast<size_t>(suzi)] = 1;
     playOnce(itemAaudio);
 }
 
 void GameDirector::itemireBIN2(int suzi, Picture* itemban) {
-    if (int k = firstSlotHolding(*this, "瓶３"); k >= 0) store(*this, k, suzi, itemban);
+    if (int k = firstSlotHolding("瓶３"); k >= 0) store(*this, k, suzi, itemban);
     item22[static_cast<size_t>(suzi)] = 1;
 }
 
 // No item of the game carries these names, so this never finds a slot; kept as the game has it.
 void GameDirector::dorasentaku(int suzi, Picture* itemban) {
-    int k = firstSlotHolding(*this, "マイナスドラ");
-    if (int plus = firstSlotHolding(*this, "プラスドラ"); plus >= 0 && (k < 0 || plus < k)) k = plus;
+    int k = firstSlotHolding("マイナスドラ");
+    if (int plus = firstSlotHolding("プラスドラ"); plus >= 0 && (k < 0 || plus < k)) k = plus;
     if (k >= 0) {
         box[static_cast<size_t>(k)] = item[static_cast<size_t>(suzi)];
         slotIcon(k)->image().setPicture(itemban);

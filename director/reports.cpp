@@ -6,10 +6,6 @@ namespace mansion {
 
 namespace {
 
-void markOnly(IntArray& markers, int k) {
-    for (int i = 0; i < 7; ++i) markers[static_cast<size_t>(i)] = (i == k) ? 1 : 0;
-}
-
 // One report-found step, in phases; each step runs them in its own order.
 class ReportStep {
 public:
@@ -66,13 +62,8 @@ void GameDirector::itemireMEMO(int suzi) {
 
     Picture* icon = binderIcon(repN);
     const std::string& name = item[static_cast<size_t>(suzi)];
-    int binder = -1;
-    int empty = -1;
-    for (int k = 0; k < 7; ++k) {
-        const std::string& held = box[static_cast<size_t>(k)];
-        if (binder < 0 && held == "メモ") binder = k;
-        if (empty < 0 && held == tables::kEmptySlot) empty = k;
-    }
+    const int binder = firstSlotHolding("メモ");
+    const int empty = firstSlotHolding(tables::kEmptySlot);
     if (binder >= 0) {
         box[static_cast<size_t>(binder)] = name;
         if (icon) slotIcon(binder)->image().setPicture(icon);

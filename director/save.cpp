@@ -64,12 +64,10 @@ std::string GameDirector::boxINkara(int32_t boxINdore) {
 }
 
 void GameDirector::SAVE() {
-    int32_t* codes[7] = {&boxIN0, &boxIN1, &boxIN2, &boxIN3, &boxIN4, &boxIN5, &boxIN6};
-    for (int k = 0; k < 7; ++k) *codes[k] = boxINhe(box[k]);
-    const std::string* labels[7] = {nullptr, &repKI1, &repKI2, &repKI3, &repKI4, &repKI5, &repKI6};
+    for (int k = 0; k < 7; ++k) slotCode(k) = boxINhe(box[static_cast<size_t>(k)]);
     for (int k = 1; k <= 6; ++k)
         for (int32_t n = 0; n <= 6; ++n)
-            if (*labels[k] == tables::kCircled[n]) {
+            if (binderLabel(k) == tables::kCircled[n]) {
                 repKIX[k] = n;
                 break;
             }
@@ -81,7 +79,7 @@ void GameDirector::hazi() {
     sixyoki = 0;
     bookHHH = 0;
     for (int k = 0; k < 18; ++k) item22[k] = 0;
-    boxIN0 = boxIN1 = boxIN2 = boxIN3 = boxIN4 = boxIN5 = boxIN6 = 0;
+    for (int k = 0; k < 7; ++k) slotCode(k) = 0;
     xlabelA->setText(" ");
     xlabelB->setText(" ");
     GnoST = 0;
@@ -93,7 +91,7 @@ void GameDirector::hazi() {
     HINT2 = 0;
     HINT3 = 0;
     for (int k = 0; k < 7; ++k) repKIX[k] = 0;
-    for (SceneObject* icon : {box0, box1, box2, box3, box4, box5, box6}) icon->image().setPicture(kara);
+    for (int k = 0; k < 7; ++k) slotIcon(k)->image().setPicture(kara);
 
     hakoLbo2set = hakoLbo1set = hakoLbo3set = 0;
     for (int k = 0; k < 4; ++k) Lpassnum[k] = 0;

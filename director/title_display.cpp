@@ -45,16 +45,8 @@ void GameDirector::TAInoPsenKESI() {
 
 void GameDirector::KIROpoint() {
     // Summed wide and clamped back into range: a doctored save must not overflow the sum.
-    const int32_t* records[36] = {
-        &KIROpoiYOU1,  &KIROpoiYOU2,  &KIROpoiYOU3,  &KIROpoiYOU4,  &KIROpoiYOU5,  &KIROpoiYOU6,
-        &KIROpoiYOU7,  &KIROpoiYOU8,  &KIROpoiYOU9,  &KIROpoiYOU10, &KIROpoiYOU11, &KIROpoiYOU12,
-        &KIROpoiYOU13, &KIROpoiYOU14, &KIROpoiYOU15, &KIROpoiYOU16, &KIROpoiYOU17, &KIROpoiYOU18,
-        &KIROpoiYOU19, &KIROpoiYOU20, &KIROpoiYOU21, &KIROpoiYOU22, &KIROpoiYOU23, &KIROpoiYOU24,
-        &KIROpoiYOU25, &KIROpoiYOU26, &KIROpoiYOU27, &KIROpoiYOU28, &KIROpoiYOU29, &KIROpoiYOU30,
-        &KIROpoiYOU31, &KIROpoiYOU32, &KIROpoiYOU33, &KIROpoiYOU34, &KIROpoiYOU35, &KIROpoiYOU36,
-    };
     int64_t sum = 0;
-    for (const int32_t* r : records) sum += *r;
+    for (int n = 1; n <= 36; ++n) sum += recordField(n);
     if (sum > INT32_MAX) sum = INT32_MAX;
     if (sum < INT32_MIN) sum = INT32_MIN;
     KOROpoi = static_cast<int32_t>(sum);
