@@ -1,6 +1,5 @@
 #include "app/screen.h"
 
-#include <cstdio>
 #include <map>
 #include <set>
 
@@ -10,12 +9,6 @@
 namespace mansion {
 
 namespace {
-
-std::string colourLine(const Colour& c) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%g,%g,%g,%g", c.r, c.g, c.b, c.a);
-    return buf;
-}
 
 std::string field(const GameDirector& d, const std::string& path) {
     return fieldText(d, path).value_or("?");
@@ -93,7 +86,7 @@ std::string lookLine(const std::string& name, const SceneObject& o) {
     if (const Picture* p = o.image().picture()) out += " picture=" + p->name;
     if (const Button* b = o.button()) out += std::string(" interactable=") + (b->interactable() ? "1" : "0");
     if (const TextLabel* l = o.label()) {
-        out += " colour=" + colourLine(l->colour());
+        out += " colour=" + colourText(l->colour());
         out += " text=" + quoted(l->text());
     }
     return out;

@@ -81,13 +81,13 @@ std::optional<FieldPath> parseFieldPath(std::string_view text) {
     return path;
 }
 
-namespace {
-
 std::string colourText(const Colour& c) {
     char buf[96];
     std::snprintf(buf, sizeof buf, "%g,%g,%g,%g", c.r, c.g, c.b, c.a);
     return buf;
 }
+
+namespace {
 
 template <class T>
 std::string refName(T* item) {

@@ -48,6 +48,9 @@ std::optional<FieldPath> parseFieldPath(std::string_view text);
 // nullopt when the name is unknown or the index is out of range.
 std::optional<std::string> fieldText(const GameDirector& d, std::string_view path);
 
+// A colour as the host prints it: r,g,b,a.
+std::string colourText(const Colour& c);
+
 // An integer field or integer-array entry, for the saved keys.
 int32_t* intSlot(GameDirector& d, std::string_view path);
 
