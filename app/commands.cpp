@@ -17,7 +17,7 @@ using Args = std::vector<std::string>;
 
 void tapCommand(Host& h, const Args& a) {
     const std::string& name = a[0];
-    if (!h.tapTargetExists(name)) return h.error("unknown object \"" + name + "\"");
+    if (!h.game().isTapTarget(name)) return h.error("unknown object \"" + name + "\"");
     // A backgrounded app takes no taps.
     if (h.paused()) {
         h.out() << "refused: the game is paused\n";

@@ -77,14 +77,6 @@ const SceneObject* Host::objectNamed(std::string_view name) const {
     }
 }
 
-bool Host::tapTargetExists(std::string_view name) const {
-    if (game_.director().engine().scene.object(name)) return true;
-    if (const FieldInfo* f = findField(name); f && f->kind == FieldKind::Button) return true;
-    for (const SceneObject* o : game_.director().engine().scene.objects())
-        if (o->button() && o->button()->handler() == name) return true;
-    return false;
-}
-
 void Host::printScreen() {
     out_ << "time " << timeText(game_.engine().scheduler.now()) << (paused_ ? " (paused)" : "") << "\n";
     Screen s = captureScreen(game_);

@@ -44,8 +44,6 @@ public:
     // The scene object a name stands for: the object itself, or the object that carries the
     // button, label or animation field of that name.
     const SceneObject* objectNamed(std::string_view name) const;
-    // Whether `tap NAME` names something that exists (an object, a button field or a handler).
-    bool tapTargetExists(std::string_view name) const;
     void printScreen();
 
 private:

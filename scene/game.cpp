@@ -52,6 +52,11 @@ const Button* Game::findButton(std::string_view name, std::string& why) const {
     return first;
 }
 
+bool Game::isTapTarget(std::string_view name) const {
+    std::string why;
+    return engine_.scene.object(name) != nullptr || findButton(name, why) != nullptr;
+}
+
 Game::TapResult Game::tap(std::string_view name) {
     std::string why;
     const Button* b = findButton(name, why);

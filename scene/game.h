@@ -38,6 +38,9 @@ public:
     void pause();
     void resume();
 
+    // True when NAME names something `tap` understands (whether or not it would take the tap now).
+    bool isTapTarget(std::string_view name) const;
+
     // The buttons a person could tap right now, by their objects' names.
     std::vector<const Button*> tappable() const;
 
