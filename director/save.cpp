@@ -50,6 +50,23 @@ const std::vector<std::string>& saveKeys() {
     return keys;
 }
 
+int32_t& SavedValue::in(GameDirector& d) const { return field ? d.*field : (d.*array)[index]; }
+
+const std::vector<SavedValue>& savedValues() {
+    static const std::vector<SavedValue> values = [] {
+        std::vector<SavedValue> out;
+        for (const auto& key : saveKeys()) {
+            FieldPath path = *parseFieldPath(key);
+            if (path.index)
+                out.push_back({&key, nullptr, std::get<IntArray GameDirector::*>(path.field->member), *path.index});
+            else
+                out.push_back({&key, std::get<int32_t GameDirector::*>(path.field->member), nullptr, 0});
+        }
+        return out;
+    }();
+    return values;
+}
+
 int32_t GameDirector::boxINhe(const std::string& boxNKAMI) {
     for (const auto& c : kCodes)
         if (boxNKAMI == c.name) return c.code;
@@ -72,7 +89,7 @@ void GameDirector::SAVE() {
                 break;
             }
     PreferenceStore& store = *engine().store;
-    for (const auto& key : saveKeys()) store.setInt(key, *intSlot(*this, key));
+    for (const auto& v : savedValues()) store.setInt(*v.key, v.in(*this));
 }
 
 void GameDirector::hazi() {

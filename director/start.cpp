@@ -97,7 +97,7 @@ void GameDirector::Start() {
     for (const auto& b : kAnimations) this->*b.anim = (this->*b.object)->animation();
 
     PreferenceStore& store = *engine_.store;
-    for (const auto& key : saveKeys()) *intSlot(*this, key) = store.getInt(key);
+    for (const auto& v : savedValues()) v.in(*this) = store.getInt(*v.key);
 
     for (int k = 0; k < 7; ++k) box[k] = boxINkara(slotCode(k));
     for (int k = 1; k <= 6; ++k) {
