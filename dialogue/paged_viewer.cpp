@@ -17,7 +17,7 @@ void GameDirector::wTBK() {
     TAIboOFF();
     TBK000->show();
     ATBK000->play("ATBK000fadeIn");
-    Invoke("TBK001time", 1.0);
+    Invoke(Step::TBK001time, 1.0);
 }
 
 void GameDirector::openViewerPage1(Picture* page, bool records) {
@@ -109,7 +109,7 @@ void GameDirector::wTBKr() {
             menuKARA = 0;
         }
     }
-    Invoke("TBK002time", 0.01);
+    Invoke(Step::TBK002time, 0.01);
 }
 
 void GameDirector::wTBKl() {

@@ -80,8 +80,8 @@ void GameDirector::wRal() {
         SSS1 = SSS1m1no2;
         SSS2 = SSS2m1no2;
         call("STOPonS");
-        Invoke("bookSSSx1KB", 0.5);
-        Invoke("bookNO2yes", 3.0);
+        Invoke(Step::bookSSSx1KB, 0.5);
+        Invoke(Step::bookNO2yes, 3.0);
         return;
     }
     if (mbookNO3poi == 1) {
@@ -121,8 +121,8 @@ void GameDirector::wRal() {
         TAIm01audio->play();
         SAVE();
         fadeToTitle();
-        Invoke("bookGO5xKESI", 0.4);
-        Invoke("BANAzenYY", 2.3);
+        Invoke(Step::bookGO5xKESI, 0.4);
+        Invoke(Step::BANAzenYY, 2.3);
         break;
     case 3:
         openReviewPage();
@@ -147,7 +147,7 @@ void GameDirector::wRal() {
         TAIm02audio->play();
         TAIm01audio->play();
         fadeToTitle();
-        Invoke("BANAzenYY", 2.1);
+        Invoke(Step::BANAzenYY, 2.1);
         break;
     case 7:
         openDeveloperPage();

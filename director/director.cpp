@@ -1,5 +1,3 @@
-#include <unordered_map>
-
 #include "director/game_director.h"
 #include "tables/defaults.h"
 
@@ -23,35 +21,6 @@ GameDirector::GameDirector(Engine& engine) : engine_(engine) {
 #include "tables/fields.def"
 #include "director/field_macros_undef.h"
 }
-
-namespace {
-
-using Step = void (GameDirector::*)();
-
-const std::unordered_map<std::string_view, Step>& stepTable() {
-    static const std::unordered_map<std::string_view, Step> table = {
-#define GD_STEP(n) {#n, &GameDirector::n},
-#include "director/steps.def"
-#include "director/steps_inventory.def"
-#include "director/steps_title.def"
-#include "dialogue/steps.def"
-#include "world/steps.def"
-#undef GD_STEP
-    };
-    return table;
-}
-
-}  // namespace
-
-bool GameDirector::call(std::string_view name) {
-    const auto& table = stepTable();
-    auto it = table.find(name);
-    if (it == table.end()) return false;  // a call to a name with no method does nothing
-    (this->*(it->second))();
-    return true;
-}
-
-bool GameDirector::hasStep(std::string_view name) { return stepTable().count(name) != 0; }
 
 void GameDirector::onStartPlaying(const std::string&, const std::string&) {
     // The game takes no action when a video starts.

@@ -8,6 +8,13 @@
 
 namespace mansion {
 
+// The name of every parameterless method, checked when the code compiles.
+enum class Step : uint16_t {
+#define GD_STEP(n) n,
+#include "director/all_steps.def"
+#undef GD_STEP
+};
+
 // The whole game: every piece of state is a field of this one object, and every tap handler and
 // delayed step is one of its parameterless methods.
 class GameDirector {
@@ -38,19 +45,11 @@ public:
 
     // ---- parameterless methods: tap handlers, delayed steps and shared operations ----
 #define GD_STEP(n) void n();
-#include "director/steps.def"
-#include "director/steps_inventory.def"
-#include "director/steps_title.def"
-#include "dialogue/steps.def"
-#include "world/steps.def"
+#include "director/all_steps.def"
 #undef GD_STEP
 
     // ---- routines with arguments, by subsystem ----
-#include "director/routines.inc"
-#include "director/routines_inventory.inc"
-#include "director/routines_title.inc"
-#include "dialogue/routines.inc"
-#include "world/routines.inc"
+#include "director/all_routines.inc"
 
     // Lifecycle calls from the engine.
     void Start();
@@ -59,11 +58,14 @@ public:
 
     // Runs the parameterless method of that name; false (and nothing happens) when there is none.
     bool call(std::string_view name);
+    void call(Step step);
     static bool hasStep(std::string_view name);
+    static std::string_view stepName(Step step);
 
-    // Engine conveniences.
-    void Invoke(std::string_view name, double seconds) { engine_.scheduler.invoke(name, seconds); }
-    void CancelInvoke(std::string_view name) { engine_.scheduler.cancel(name); }
+    // Delayed calls. The scheduler keeps names (the engine's calls go by name); the director only
+    // issues names that exist.
+    void Invoke(Step step, double seconds) { engine_.scheduler.invoke(stepName(step), seconds); }
+    void CancelInvoke(Step step) { engine_.scheduler.cancel(stepName(step)); }
     void playOnce(SoundClip* clip) { audioSource->playOneShot(clip); }
 
 private:

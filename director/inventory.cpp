@@ -89,8 +89,8 @@ void GameDirector::fullInventoryNotice() {
     lightBELLaudio->play();
     motuNG->show();
     AmotuNG->play("www1");
-    Invoke("motiNGtime1", 1.0);
-    Invoke("motiNGtime2", 1.3);
+    Invoke(Step::motiNGtime1, 1.0);
+    Invoke(Step::motiNGtime2, 1.3);
 }
 
 void GameDirector::motiNGtime1() { AmotuNG->play("www2"); }

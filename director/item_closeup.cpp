@@ -155,13 +155,13 @@ void GameDirector::wITzen() {
         ITzen->hide();
         batu->hide();
         batuG->hide();
-        Invoke("hutaOPt1", 0.1);
-        Invoke("hutaOPt2", 1.1);
-        Invoke("hutaOPt3", 2.5);
-        Invoke("hutaOPt4", 3.5);
-        Invoke("hutaOPt5", 4.5);
-        Invoke("hutaOPt6", 5.5);
-        Invoke("hutaOPt7", 6.0);
+        Invoke(Step::hutaOPt1, 0.1);
+        Invoke(Step::hutaOPt2, 1.1);
+        Invoke(Step::hutaOPt3, 2.5);
+        Invoke(Step::hutaOPt4, 3.5);
+        Invoke(Step::hutaOPt5, 4.5);
+        Invoke(Step::hutaOPt6, 5.5);
+        Invoke(Step::hutaOPt7, 6.0);
         break;
     default:
         break;

@@ -48,15 +48,15 @@ void GameDirector::wmenuA() {
     ATBK000->play("ATBK000fadeIn");
     // Shows whatever page it last had until the first page is put on it.
     TBK001->show();
-    Invoke("TBK001time", 1.0);
+    Invoke(Step::TBK001time, 1.0);
 }
 
 void GameDirector::KIBUNgogo() {
     KIBUNw->show();
     KIBUNbo->show();
     lightBELLaudio->play();
-    Invoke("GFF", 0.3);
-    Invoke("GFF2", 0.4);
+    Invoke(Step::GFF, 0.3);
+    Invoke(Step::GFF2, 0.4);
 }
 
 void GameDirector::GFF() {}

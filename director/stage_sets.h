@@ -5,16 +5,14 @@
 
 namespace mansion {
 
-using ButtonField = Button* GameDirector::*;
-using ObjectField = SceneObject* GameDirector::*;
-
+// The lists the scene files name (lock, hotspot, overlay, titlehide lines).
 // The menu button, the three arrows and every hotspot button: what the input lock switches.
-std::span<const ButtonField> lockSet();
+std::span<Button* const> lockSet(const GameDirector& d);
 // Every hotspot object of every view, hidden by stage clearing.
-std::span<const ObjectField> hotspotClearingSet();
+std::span<SceneObject* const> hotspotClearingSet(const GameDirector& d);
 // Every state overlay of every view.
-std::span<const ObjectField> overlayClearingSet();
+std::span<SceneObject* const> overlayClearingSet(const GameDirector& d);
 // Overlays that the title screen hides again when it comes up.
-std::span<const ObjectField> titleCleanupSet();
+std::span<SceneObject* const> titleCleanupSet(const GameDirector& d);
 
 }  // namespace mansion

@@ -5,78 +5,6 @@
 
 namespace mansion {
 
-namespace {
-struct AnimBinding {
-    Animation* GameDirector::* anim;
-    SceneObject* GameDirector::* object;
-};
-// clang-format off
-const AnimBinding kAnimations[] = {
-    {&GameDirector::AMGMG, &GameDirector::MGMG},
-    {&GameDirector::Awing, &GameDirector::wing},
-    {&GameDirector::AZUKAI, &GameDirector::ZUKAI},
-    {&GameDirector::AM1siyo, &GameDirector::M1siyo},
-    {&GameDirector::AKIBUNkome, &GameDirector::KIBUNkome},
-    {&GameDirector::AKIBUNw, &GameDirector::KIBUNw},
-    {&GameDirector::Awhite00, &GameDirector::white00},
-    {&GameDirector::ATBK000, &GameDirector::TBK000},
-    {&GameDirector::Awww, &GameDirector::www},
-    {&GameDirector::ATBK001, &GameDirector::TBK001},
-    {&GameDirector::ATBKr, &GameDirector::TBKr},
-    {&GameDirector::ATBKl, &GameDirector::TBKl},
-    {&GameDirector::AmbookNO2, &GameDirector::mbookNO2},
-    {&GameDirector::AmbookNO1, &GameDirector::mbookNO1},
-    {&GameDirector::AmbookNO3, &GameDirector::mbookNO3},
-    {&GameDirector::AmbookNO4, &GameDirector::mbookNO4},
-    {&GameDirector::AhintoG, &GameDirector::hintoG},
-    {&GameDirector::AnameG, &GameDirector::nameG},
-    {&GameDirector::ASSSmoni, &GameDirector::SSSmoni},
-    {&GameDirector::ATAP, &GameDirector::TAP},
-    {&GameDirector::ATNhane, &GameDirector::TNhane},
-    {&GameDirector::ASSS, &GameDirector::SSS},
-    {&GameDirector::Ambookm, &GameDirector::mbookm},
-    {&GameDirector::APsen2, &GameDirector::Psen2},
-    {&GameDirector::APsen, &GameDirector::Psen},
-    {&GameDirector::AKIRObo, &GameDirector::KIRObo},
-    {&GameDirector::AmbookQ, &GameDirector::mbookQ},
-    {&GameDirector::AmbookQyes, &GameDirector::mbookQyes},
-    {&GameDirector::AmbookQno, &GameDirector::mbookQno},
-    {&GameDirector::AKIDOUyou, &GameDirector::KIDOUyou},
-    {&GameDirector::AKIROrese, &GameDirector::KIROrese},
-    {&GameDirector::AboTAI2, &GameDirector::boTAI2},
-    {&GameDirector::AboCma, &GameDirector::boCma},
-    {&GameDirector::AboCre, &GameDirector::boCre},
-    {&GameDirector::Alast, &GameDirector::last},
-    {&GameDirector::ACLcome, &GameDirector::CLcome},
-    {&GameDirector::ACLPsen, &GameDirector::CLPsen},
-    {&GameDirector::AboGOCONTE, &GameDirector::boGOCONTE},
-    {&GameDirector::AboTAI, &GameDirector::boTAI},
-    {&GameDirector::AboGOz, &GameDirector::boGOz},
-    {&GameDirector::AboGOs, &GameDirector::boGOs},
-    {&GameDirector::AclearG, &GameDirector::clearG},
-    {&GameDirector::ABAmae, &GameDirector::BAmae},
-    {&GameDirector::ADBkougeki, &GameDirector::DBkougeki},
-    {&GameDirector::ATNTN, &GameDirector::TNTN},
-    {&GameDirector::AKIROwaku, &GameDirector::KIROwaku},
-    {&GameDirector::AlabelC, &GameDirector::labelC},
-    {&GameDirector::AGAeye, &GameDirector::GAeye},
-    {&GameDirector::ALbaCOMEw, &GameDirector::LbaCOMEw},
-    {&GameDirector::ALbaOK, &GameDirector::LbaOK},
-    {&GameDirector::ANOda, &GameDirector::NOda},
-    {&GameDirector::ALbaEF, &GameDirector::LbaEF},
-    {&GameDirector::ALbaEF2, &GameDirector::LbaEF2},
-    {&GameDirector::ArepLa1, &GameDirector::repLa1},
-    {&GameDirector::ArepLa2, &GameDirector::repLa2},
-    {&GameDirector::ArepLa3, &GameDirector::repLa3},
-    {&GameDirector::ArepLa4, &GameDirector::repLa4},
-    {&GameDirector::ArepLa5, &GameDirector::repLa5},
-    {&GameDirector::ArepLa6, &GameDirector::repLa6},
-    {&GameDirector::AmotuNG, &GameDirector::motuNG},
-    {&GameDirector::AGAhhkao, &GameDirector::GAhhkao},
-};
-// clang-format on
-}  // namespace
-
 void GameDirector::Start() {
     Settings& settings = engine_.settings;
     auto callback = [this](const std::string& a, const std::string& b) { onStartPlaying(a, b); };
@@ -94,7 +22,11 @@ void GameDirector::Start() {
     };
     const auto& onObject = engine_.scene.directorSources();
     for (size_t k = 0; k < 9; ++k) this->*sources[k] = onObject.at(k);
-    for (const auto& b : kAnimations) this->*b.anim = (this->*b.object)->animation();
+    // The animation components the scene lists, each into the field A + its object's name.
+    for (SceneObject* o : engine_.scene.set(SceneSet::Animated)) {
+        const FieldInfo* f = findField("A" + o->name());
+        this->*std::get<Animation* GameDirector::*>(f->member) = o->animation();
+    }
 
     PreferenceStore& store = *engine_.store;
     for (const auto& v : savedValues()) v.in(*this) = store.getInt(*v.key);
@@ -142,8 +74,8 @@ void GameDirector::Start() {
     if (ST00 == 1) {
         ST00 = 0;
         white00->show();
-        Invoke("ST000", 0.1);
-        Invoke("ST001", 1.0);
+        Invoke(Step::ST000, 0.1);
+        Invoke(Step::ST001, 1.0);
     }
 }
 

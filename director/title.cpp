@@ -12,10 +12,10 @@ void GameDirector::resetForNewGame() {
 }
 
 void GameDirector::startTransition() {
-    Invoke("ST1", 0.1);
-    Invoke("ST2", 0.9);
-    Invoke("ST3", 1.2);
-    Invoke("ST4", 2.0);
+    Invoke(Step::ST1, 0.1);
+    Invoke(Step::ST2, 0.9);
+    Invoke(Step::ST3, 1.2);
+    Invoke(Step::ST4, 2.0);
 }
 
 void GameDirector::whazimekara() {
@@ -53,10 +53,10 @@ void GameDirector::wstart() {
     TAIm02audio->setVolume(0.5f);
     TAIm02audio->play();
     TAIm01audio->play();
-    Invoke("ST1", 0.1);
-    Invoke("ST2", 0.9);
-    Invoke("ST3", 1.2);
-    Invoke("ST4", 2.0);
+    Invoke(Step::ST1, 0.1);
+    Invoke(Step::ST2, 0.9);
+    Invoke(Step::ST3, 1.2);
+    Invoke(Step::ST4, 2.0);
 }
 
 void GameDirector::ST1() {
@@ -94,7 +94,7 @@ void GameDirector::ST2() {
     boOFF();
     TBK000->show();
     ATBK000->play("ATBK000fadeIn");
-    Invoke("TBK001time", 1.5);
+    Invoke(Step::TBK001time, 1.5);
 }
 
 void GameDirector::ST3() { menu->show(); }
@@ -107,8 +107,8 @@ void GameDirector::whKOUKOU() {
     TAIboOFF();
     TBK000->show();
     ATBK000->play("ATBK000fadeIn");
-    Invoke("TBK001time001", 0.5);
-    Invoke("KIROrisH01", 0.7);
+    Invoke(Step::TBK001time001, 0.5);
+    Invoke(Step::KIROrisH01, 0.7);
 }
 
 void GameDirector::wReviewBO() {

@@ -3,26 +3,13 @@
 
 namespace mansion {
 
-namespace {
-// clang-format off
-const ObjectField kTitleCleanup[] = {
-    &GameDirector::bo3A, &GameDirector::bo3B, &GameDirector::bo3C, &GameDirector::bo2A, &GameDirector::bo2B,
-    &GameDirector::bo2C, &GameDirector::bo1A, &GameDirector::bo1B, &GameDirector::bo1C, &GameDirector::gaLS,
-    &GameDirector::isuR, &GameDirector::isuL, &GameDirector::nezi4U1, &GameDirector::nezi4U2,
-    &GameDirector::nezi4S1, &GameDirector::nezi4S2, &GameDirector::nezi4S3, &GameDirector::hakoSm6,
-    &GameDirector::hakoSm1, &GameDirector::hakoSm2, &GameDirector::hakoSm3, &GameDirector::hakoSm4,
-    &GameDirector::hakoSm5, &GameDirector::hakoLm1, &GameDirector::hakoLm2, &GameDirector::hakoLm3,
-    &GameDirector::hakoRbo1, &GameDirector::hakoRbo2, &GameDirector::hakoRbo3, &GameDirector::hakoRbo4,
-    &GameDirector::GAsuido,
-};
-// clang-format on
-}  // namespace
-
-std::span<const ObjectField> titleCleanupSet() { return kTitleCleanup; }
+std::span<SceneObject* const> titleCleanupSet(const GameDirector& d) {
+    return d.engine().scene.set(SceneSet::TitleHide);
+}
 
 void GameDirector::TAIboON() {
     for (SceneObject* o : {SNS, start, hazimekara, TBK, hKOUKOU, ReviewBO}) o->show();
-    for (ObjectField o : kTitleCleanup) (this->*o)->hide();
+    for (SceneObject* o : titleCleanupSet(*this)) o->hide();
 }
 
 void GameDirector::TAInoPsen() {

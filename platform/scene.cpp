@@ -1,5 +1,7 @@
 #include "platform/scene.h"
 
+#include <algorithm>
+
 namespace mansion {
 
 namespace {
@@ -38,6 +40,14 @@ AudioSource& Scene::addDirectorSource(const std::string& name) {
     sourceIndex_.emplace(s.name(), &s);
     sources_.push_back(&s);
     return s;
+}
+
+void Scene::addToSet(SceneSet set, SceneObject& o) {
+    auto& list = sets_[static_cast<size_t>(set)];
+    for (SceneObject* have : list)
+        if (have == &o) return;
+    list.push_back(&o);
+    if (set == SceneSet::Lock && o.button()) lockButtons_.push_back(o.button());
 }
 
 SceneObject* Scene::object(std::string_view name) const { return lookup<SceneObject>(objectIndex_, name); }

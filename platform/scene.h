@@ -12,6 +12,11 @@
 
 namespace mansion {
 
+// Lists of objects the scene file names for the game: which buttons the input lock switches, which
+// objects stage clearing and overlay clearing hide, which objects' animation components the start
+// routine binds, which overlays the title screen hides.
+enum class SceneSet { Lock, Hotspots, Overlays, Animated, TitleHide, Count };
+
 // Owns every object, picture, sound clip and audio source of the one scene. Items are created
 // once when the scene loads and live as long as the scene; pointers to them stay valid.
 class Scene {
@@ -35,6 +40,12 @@ public:
     const std::vector<AudioSource*>& directorSources() const { return sources_; }
     const std::vector<SceneObject*>& objects() const { return objectOrder_; }
 
+    // Adds the object to the set once; later additions of the same object change nothing.
+    void addToSet(SceneSet set, SceneObject& o);
+    const std::vector<SceneObject*>& set(SceneSet s) const { return sets_[static_cast<size_t>(s)]; }
+    // The buttons of the lock set's objects.
+    const std::vector<Button*>& lockButtons() const { return lockButtons_; }
+
 private:
     template <class T>
     using Index = std::unordered_map<std::string_view, T*>;
@@ -50,6 +61,8 @@ private:
     Index<AudioSource> sourceIndex_;
     std::vector<SceneObject*> objectOrder_;
     std::vector<AudioSource*> sources_;
+    std::vector<SceneObject*> sets_[static_cast<size_t>(SceneSet::Count)];
+    std::vector<Button*> lockButtons_;
 };
 
 }  // namespace mansion

@@ -196,6 +196,23 @@ private:
         } else if (cmd == "object") {
             expectArgs(1);
             scene_.addObject(tokens_[1]);
+        } else if (cmd == "lock") {
+            expectArgs(1);
+            Button* b = fieldRef<Button>(tokens_[1], FieldKind::Button, "button");
+            scene_.addToSet(SceneSet::Lock, b->owner());
+        } else if (cmd == "hotspot" || cmd == "overlay" || cmd == "animated" || cmd == "titlehide") {
+            expectArgs(1);
+            SceneObject& o = objectArg(tokens_[1]);
+            SceneSet set = cmd == "hotspot"    ? SceneSet::Hotspots
+                           : cmd == "overlay"  ? SceneSet::Overlays
+                           : cmd == "animated" ? SceneSet::Animated
+                                               : SceneSet::TitleHide;
+            if (set == SceneSet::Animated) {
+                const FieldInfo* f = findField("A" + tokens_[1]);
+                if (!f || f->kind != FieldKind::Anim || !o.animation())
+                    fail(tokens_[1], "has no animation component field");
+            }
+            scene_.addToSet(set, o);
         } else if (cmd == "set") {
             setField();
         } else if (cmd == "ref") {
@@ -339,8 +356,9 @@ std::vector<std::filesystem::path> defaultSceneFiles() {
     if (const char* env = std::getenv("MANSION_SCENE_DIR"); env && *env) dir = env;
     std::vector<std::filesystem::path> files;
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(dir, ec))
-        if (e.path().extension() == ".scene") files.push_back(e.path());
+    // Rooms keep their scene files in sub-folders (scene/rooms/).
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec))
+        if (e.is_regular_file() && e.path().extension() == ".scene") files.push_back(e.path());
     if (ec) throw SceneError(dir.string() + ": cannot read the scene folder (" + ec.message() + ")");
     std::sort(files.begin(), files.end());
     return files;

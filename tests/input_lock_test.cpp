@@ -18,19 +18,19 @@ protected:
 
     std::vector<Button*> lockButtons() {
         std::vector<Button*> out;
-        for (ButtonField f : lockSet()) out.push_back(d.*f);
+        for (Button* b : lockSet(d)) out.push_back(b);
         return out;
     }
 };
 
 TEST_F(InputLock, SetsHaveTheirSizesAndNoRepeats) {
-    EXPECT_EQ(lockSet().size(), 124u);
-    EXPECT_EQ(hotspotClearingSet().size(), 146u);
-    EXPECT_EQ(overlayClearingSet().size(), 62u);
+    EXPECT_EQ(lockSet(d).size(), 124u);
+    EXPECT_EQ(hotspotClearingSet(d).size(), 146u);
+    EXPECT_EQ(overlayClearingSet(d).size(), 62u);
     std::set<const void*> buttons, hotspots, overlays;
-    for (ButtonField f : lockSet()) buttons.insert(d.*f);
-    for (ObjectField f : hotspotClearingSet()) hotspots.insert(d.*f);
-    for (ObjectField f : overlayClearingSet()) overlays.insert(d.*f);
+    for (Button* b : lockSet(d)) buttons.insert(b);
+    for (SceneObject* o : hotspotClearingSet(d)) hotspots.insert(o);
+    for (SceneObject* o : overlayClearingSet(d)) overlays.insert(o);
     EXPECT_EQ(buttons.size(), 124u);
     EXPECT_EQ(hotspots.size(), 146u);
     EXPECT_EQ(overlays.size(), 62u);
@@ -74,14 +74,14 @@ TEST_F(InputLock, LockUnlockAndHotspotClearingSaveButOverlayClearingDoesNot) {
 TEST_F(InputLock, ClearingHidesItsSetsAndNothingElse) {
     for (SceneObject* o : game->engine().scene.objects()) o->show();
     d.bokesi();
-    for (ObjectField f : hotspotClearingSet()) EXPECT_FALSE((d.*f)->shown()) << (d.*f)->name();
+    for (SceneObject* o : hotspotClearingSet(d)) EXPECT_FALSE(o->shown()) << o->name();
     for (SceneObject* o : {d.hazimekara, d.SNS, d.start, d.TBK, d.hKOUKOU, d.ReviewBO}) EXPECT_FALSE(o->shown());
     for (SceneObject* o : {d.boL, d.boR, d.boS, d.menu, d.ga001, d.box0, d.boxha0, d.bo1A})
         EXPECT_TRUE(o->shown()) << o->name();
 
     for (SceneObject* o : game->engine().scene.objects()) o->show();
     d.gazouKESI();
-    for (ObjectField f : overlayClearingSet()) EXPECT_FALSE((d.*f)->shown()) << (d.*f)->name();
+    for (SceneObject* o : overlayClearingSet(d)) EXPECT_FALSE(o->shown()) << o->name();
     for (SceneObject* o : {d.kaidan1, d.boL, d.hazimekara, d.box0}) EXPECT_TRUE(o->shown()) << o->name();
 }
 

@@ -86,7 +86,7 @@ TEST_F(Reports, OnlyStatueStepLeavesInputUnlocked) {
         GameDirector& e = g->director();
         for (size_t k = 0; k < 7; ++k) e.box[k] = "空";
         ASSERT_TRUE(e.call(r.step));
-        for (ButtonField b : lockSet()) EXPECT_EQ((e.*b)->interactable(), r.number == 5);
+        for (Button* b : lockSet(e)) EXPECT_EQ(b->interactable(), r.number == 5);
         EXPECT_TRUE(e.itemgazou->shown());
     }
 }
@@ -242,9 +242,9 @@ TEST_F(Reports, SecondRunOfAStepFilesNothing) {
 
 TEST_F(Reports, AtticBoardMemoTappedTwiceCountsOnce) {
     // Its tap schedules the step 0.8 s later without locking input; two quick taps, two steps.
-    d.Invoke("bord6time", 0.8);
+    d.Invoke(Step::bord6time, 0.8);
     game->advance(100);
-    d.Invoke("bord6time", 0.8);
+    d.Invoke(Step::bord6time, 0.8);
     game->advance(1000);
     EXPECT_EQ(d.repN, 1);
     find(3);

@@ -47,14 +47,14 @@ inline std::vector<int64_t> at(int64_t ms) { return {ms}; }
 
 // Every button of the input lock set off, or every one on.
 inline bool lockedOut(GameDirector& d) {
-    for (ButtonField f : lockSet())
-        if ((d.*f)->interactable()) return false;
+    for (Button* b : lockSet(d))
+        if (b->interactable()) return false;
     return true;
 }
 
 inline bool unlocked(GameDirector& d) {
-    for (ButtonField f : lockSet())
-        if (!(d.*f)->interactable()) return false;
+    for (Button* b : lockSet(d))
+        if (!b->interactable()) return false;
     return true;
 }
 

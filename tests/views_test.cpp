@@ -36,15 +36,15 @@ struct House {
     // Every hotspot and overlay of every view that is on screen, by name.
     std::set<std::string> shownViewObjects() const {
         std::set<std::string> out;
-        for (ObjectField o : hotspotClearingSet())
-            if ((d.*o)->shown()) out.insert((d.*o)->name());
-        for (ObjectField o : overlayClearingSet())
-            if ((d.*o)->shown()) out.insert((d.*o)->name());
+        for (SceneObject* o : hotspotClearingSet(d))
+            if (o->shown()) out.insert(o->name());
+        for (SceneObject* o : overlayClearingSet(d))
+            if (o->shown()) out.insert(o->name());
         return out;
     }
     void showEveryViewObject() {
-        for (ObjectField o : hotspotClearingSet()) (d.*o)->show();
-        for (ObjectField o : overlayClearingSet()) (d.*o)->show();
+        for (SceneObject* o : hotspotClearingSet(d)) o->show();
+        for (SceneObject* o : overlayClearingSet(d)) o->show();
     }
     std::string mainPicture() const {
         Picture* p = d.ga001->image().picture();
@@ -312,10 +312,10 @@ TEST(TitleReturn, FadesFromTheHouseBackToTheTitle) {
         d.kaidan1->show();
         for (SceneObject* o : {d.boTAI, d.boGOz, d.CLPsen, d.last, d.clearG}) o->show();
         h.game->engine().log.take();
-        d.Invoke("ST1G", 0.1);
-        d.Invoke("ST2C", 0.9);
-        d.Invoke("ST3G", 1.2);
-        d.Invoke("ST4G", 2.0);
+        d.Invoke(Step::ST1G, 0.1);
+        d.Invoke(Step::ST2C, 0.9);
+        d.Invoke(Step::ST3G, 1.2);
+        d.Invoke(Step::ST4G, 2.0);
 
         h.game->advance(100);
         EXPECT_TRUE(d.www->shown());

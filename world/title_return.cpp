@@ -4,10 +4,10 @@
 namespace mansion {
 
 void GameDirector::fadeToTitle() {
-    Invoke("ST1G", 0.1);
-    Invoke("ST2C", 0.9);
-    Invoke("ST3G", 1.2);
-    Invoke("ST4G", 2.0);
+    Invoke(Step::ST1G, 0.1);
+    Invoke(Step::ST2C, 0.9);
+    Invoke(Step::ST3G, 1.2);
+    Invoke(Step::ST4G, 2.0);
 }
 
 void GameDirector::ST1G() {
