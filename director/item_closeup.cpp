@@ -1,6 +1,7 @@
 // The item close-up: one item enlarged over the view, its inspect controls, the binder view and
 // the bottle-lid sequence that uncovers report 1.
 #include "director/game_director.h"
+#include "director/items.h"
 #include "tables/defaults.h"
 
 namespace mansion {
@@ -23,63 +24,26 @@ void GameDirector::itemhiyo() {
         o->hide();
     itemgazou->show();
 
-    Image& picture = itemgazou->image();
-    if (onitem == "ボタン１") {
-        picture.setPicture(image0);
-        ITzen->show();
-        itemDOO = 100;  // button 1 is 100, not 0: 0 is the closed state
-    } else if (onitem == "ボタン２") {
-        picture.setPicture(image1);
-        ITzen->show();
-        itemDOO = 1;
-    } else if (onitem == "ボタン３") {
-        picture.setPicture(image2);
-        ITzen->show();
-        itemDOO = 2;
-    } else if (onitem == "瓶１") {
-        picture.setPicture(image3);
-        ITbinU->show();
-        itemDOO = 3;
-    } else if (onitem == "瓶２") {
-        picture.setPicture(image4);
-        IThuta->show();
-        itemDOO = 4;
-    } else if (onitem == "コイン") {
-        picture.setPicture(image5);
-        ITzen->show();
-        itemDOO = 5;
-    } else if (onitem == "メモ") {
-        picture.setPicture(image6);
-        // The text layer belongs to the binder alone.
-        repGA->show();
-        repYOMU->show();
-        repWAKU->show();
-        binderLayout(repN);
-        Picture* const texts[6] = {repMOZI1, repMOZI2, repMOZI3, repMOZI4, repMOZI5, repMOZI6};
-        if (Picture* p = byLabel(repKI1, texts)) repGA->image().setPicture(p);
-        itemDOO = 6;
-    } else if (onitem == "りんご") {
-        picture.setPicture(image7);
-    } else if (onitem == "瓶３") {
-        picture.setPicture(image9);
-        IThuta->show();
-        itemDOO = 9;
-    } else if (onitem == "最終鍵") {
-        picture.setPicture(image10);
-    } else if (onitem == "剣") {
-        picture.setPicture(image11);
-        sodS->show();
-        itemDOO = 11;
-    } else if (onitem == "マジックハンド") {
-        picture.setPicture(image14);
-    } else if (onitem == "鏡") {
-        picture.setPicture(image16);
-        ITzen->show();
-        // A kind of its own that the front control has no action for, so it never acts on the
-        // kind of the item shown before.
-        itemDOO = 16;
-    } else if (onitem == "鍵") {
-        picture.setPicture(image17);
+    if (const ItemInfo* item = findItem(onitem)) {
+        itemgazou->image().setPicture(this->*item->closeUp);
+        switch (item->control) {
+        case CloseUpControl::Turn: ITzen->show(); break;
+        case CloseUpControl::BottleBottom: ITbinU->show(); break;
+        case CloseUpControl::Lid: IThuta->show(); break;
+        case CloseUpControl::Blade: sodS->show(); break;
+        case CloseUpControl::Binder: {
+            // The text layer belongs to the binder alone.
+            repGA->show();
+            repYOMU->show();
+            repWAKU->show();
+            binderLayout(repN);
+            Picture* const texts[6] = {repMOZI1, repMOZI2, repMOZI3, repMOZI4, repMOZI5, repMOZI6};
+            if (Picture* p = byLabel(repKI1, texts)) repGA->image().setPicture(p);
+            break;
+        }
+        case CloseUpControl::None: break;
+        }
+        if (item->kind >= 0) itemDOO = item->kind;
     }
 
     waku->show();

@@ -1,4 +1,4 @@
-// Saved progress: the 109 keys, the item save codes and the progress reset.
+// Saved progress: the 109 keys and the progress reset.
 #include <array>
 
 #include "director/fields.h"
@@ -9,18 +9,6 @@
 namespace mansion {
 
 namespace {
-
-struct Code {
-    const char* name;
-    int32_t code;
-};
-
-// In the order names are matched when saving.
-constexpr std::array<Code, 15> kCodes = {{
-    {"空", 0}, {"ボタン１", 1}, {"ボタン２", 2}, {"ボタン３", 3}, {"瓶１", 4},
-    {"瓶２", 5}, {"コイン", 6}, {"メモ", 7}, {"りんご", 8}, {"瓶３", 10},
-    {"最終鍵", 11}, {"剣", 12}, {"マジックハンド", 15}, {"鏡", 17}, {"鍵", 18},
-}};
 
 std::vector<std::string> buildSaveKeys() {
     std::vector<std::string> keys;
@@ -65,19 +53,6 @@ const std::vector<SavedValue>& savedValues() {
         return out;
     }();
     return values;
-}
-
-int32_t GameDirector::boxINhe(const std::string& boxNKAMI) {
-    for (const auto& c : kCodes)
-        if (boxNKAMI == c.name) return c.code;
-    return 99;
-}
-
-std::string GameDirector::boxINkara(int32_t boxINdore) {
-    if (boxINdore == 0) return tables::kEmptySlot;
-    for (const auto& c : kCodes)
-        if (c.code == boxINdore) return c.name;
-    return tables::kEmptySlot;
 }
 
 void GameDirector::SAVE() {

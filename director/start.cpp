@@ -1,5 +1,6 @@
 // Start routine and lifecycle.
 #include "director/fields.h"
+#include "director/items.h"
 #include "director/save_keys.h"
 #include "tables/defaults.h"
 
@@ -94,29 +95,13 @@ void GameDirector::ST000() { Awhite00->play("fadeOut"); }
 void GameDirector::ST001() { white00->hide(); }
 
 void GameDirector::sitem(int suu, SceneObject* boxz) {
-    struct Icon {
-        const char* name;
-        Picture* GameDirector::* picture;
-    };
-    static const Icon icons[] = {
-        {"ボタン１", &GameDirector::simage0}, {"ボタン２", &GameDirector::simage1},
-        {"ボタン３", &GameDirector::simage2}, {"瓶１", &GameDirector::simage3},
-        {"瓶２", &GameDirector::simage4},     {"コイン", &GameDirector::simage5},
-        {"りんご", &GameDirector::simage7},   {"瓶３", &GameDirector::simage9},
-        {"剣", &GameDirector::simage11},      {"マジックハンド", &GameDirector::simage14},
-        {"鏡", &GameDirector::simage16},      {"鍵", &GameDirector::simage17},
-    };
     const std::string& name = box[static_cast<size_t>(suu)];
     if (name == "メモ") {
         Picture* binder[6] = {rep1Xs, rep2Xs, rep3Xs, rep4Xs, rep5Xs, rep6Xs};
         if (repN >= 1 && repN <= 6) boxz->image().setPicture(binder[repN - 1]);
         return;
     }
-    for (const auto& icon : icons)
-        if (name == icon.name) {
-            boxz->image().setPicture(this->*icon.picture);
-            return;
-        }
+    if (const ItemInfo* item = findItem(name); item && item->slotIcon) boxz->image().setPicture(this->*item->slotIcon);
 }
 
 }  // namespace mansion
