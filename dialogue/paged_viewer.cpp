@@ -1,5 +1,7 @@
 // The paged viewer: how-to pages, the records list and the report reader share one overlay,
 // a page picture and two arrows.
+#include <algorithm>
+
 #include "director/game_director.h"
 #include "tables/defaults.h"
 
@@ -42,8 +44,9 @@ void GameDirector::TBK001time001() { openViewerPage1(KIROris, true); }
 void GameDirector::wTBKr() {
     if (repDA == 1) {
         // Closes once the page reaches the report count or passes it, so a count of 0 (or a
-        // doctored one) can never keep the reader on screen.
-        if (repNOpage >= repN) {
+        // doctored one) can never keep the reader on screen; there are six pages at most.
+        const int32_t pages = std::min<int32_t>(repN, 6);
+        if (repNOpage >= pages) {
             for (SceneObject* o : {TBKr, TBKl, GArYOMU, GArYOMUx}) o->hide();
             repDA = 0;
             repNOpage = 0;
@@ -61,7 +64,7 @@ void GameDirector::wTBKr() {
             }
             // A page whose label names no report keeps the picture before it.
             if (Picture* p = reportPicture(binderLabel(k + 1))) GArYOMU->image().setPicture(p);
-            if (repN == k + 1) TBKr->image().setPicture(TBKo);
+            if (pages == k + 1) TBKr->image().setPicture(TBKo);
         }
         repNOpage += 1;
         return;

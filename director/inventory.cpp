@@ -53,6 +53,12 @@ void GameDirector::boxONOFF() {
 }
 
 void GameDirector::wbatu() {
+    closeItemCloseUp();
+    boON();
+    playOnce(itemCaudio);
+}
+
+void GameDirector::closeItemCloseUp() {
     for (SceneObject* o : {batu, batuG, waku, itemgazou, repWAKU, repGA, repLa1, repTEN2, repLa2, repTEN3, repLa3,
                            repTEN4, repLa4, repTEN5, repLa5, repTEN6, repLa6, repYOMU, ITzen, IThuta, ITbinU, sodS})
         o->hide();
@@ -62,9 +68,7 @@ void GameDirector::wbatu() {
         boxjo2[k] = 0;
     }
     boxsentakuC();
-    boON();
     onitem = tables::kNoItem;
-    playOnce(itemCaudio);
 }
 
 void GameDirector::itemgousei() {

@@ -256,16 +256,20 @@ TEST(ReportReader, PageWithoutAReportKeepsThePictureBeforeIt) {
     EXPECT_EQ(v.pictureOf(v.d.GArYOMU), "GArYOMU6");
 }
 
-// A report count the binder cannot hold (a damaged save) must not keep the reader on screen.
+// A report count the binder cannot hold (a damaged save) must not keep the reader on screen:
+// above six it reads as six, with the closing face on the sixth page.
 TEST(ReportReader, ClosesAtTheLastReportWhateverTheCount) {
-    for (int repN : {0, -2, 1, 2, 6, 8}) {
+    for (int repN : {0, -2, 1, 2, 6, 8, 2147483647}) {
         SCOPED_TRACE(repN);
         Viewer v;
         openReader(v, repN, {"①", "②", "③", "④", "⑤", "⑥"});
-        const int taps = std::max(1, repN);
+        const int taps = std::clamp(repN, 1, 6);
         for (int t = 1; t < taps; ++t) {
             ASSERT_TRUE(v.tap("TBKr"));
             EXPECT_EQ(v.d.repDA, 1) << "closed early at tap " << t;
+        }
+        if (taps == 6) {
+            EXPECT_EQ(v.pictureOf(v.d.TBKr), "TBKo");
         }
         ASSERT_TRUE(v.tap("TBKr"));
         expectReaderClosed(v);

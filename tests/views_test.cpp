@@ -345,5 +345,39 @@ TEST(TitleReturn, FadesFromTheHouseBackToTheTitle) {
     }
 }
 
+// An item close-up still open when the menu goes back to the title (input unlocked under it, as
+// the full-inventory notice or the lid sequence leave it) must not follow the player there: its
+// close button would unlock the arrows over the title, and one arrow tap would hide the title.
+TEST(TitleReturn, LeavesNoCloseUpOrArrowOverTheTitle) {
+    auto game = std::make_unique<Game>(std::make_unique<MemoryPreferences>());
+    GameDirector& d = game->director();
+    game->engine().store->setInt("sixyoki", 1);
+    game->engine().store->setInt("boxIN0", 1);
+    game->start();
+    ASSERT_TRUE(game->tap("wstart").delivered);
+    game->advance(2100);
+    ASSERT_TRUE(game->tap("box0").delivered);
+    ASSERT_TRUE(game->tap("box0").delivered);
+    ASSERT_TRUE(d.itemgazou->shown());
+    d.boON();  // what the notice's end does under the close-up
+    ASSERT_TRUE(game->tap("wmenu").delivered);
+    ASSERT_TRUE(game->tap("wmenuT").delivered);
+    ASSERT_TRUE(game->tap("wRal").delivered);
+    game->advance(2500);
+
+    for (SceneObject* o : {d.boL, d.boR, d.boS, d.itemgazou, d.batu, d.waku, d.ITzen, d.boxha0})
+        EXPECT_FALSE(o->shown()) << o->name();
+    EXPECT_EQ(d.onitem, "なし");
+    EXPECT_EQ(d.boxjo[0], 0);
+    EXPECT_FALSE(d.xboL->interactable()) << "input stays locked until the game starts again";
+    EXPECT_FALSE(game->tap("wbatu").delivered);
+    EXPECT_FALSE(game->tap("wboL").delivered);
+    for (SceneObject* o : {d.start, d.hazimekara}) EXPECT_TRUE(o->shown()) << o->name();
+    ASSERT_TRUE(game->tap("wstart").delivered);
+    game->advance(2100);
+    EXPECT_TRUE(d.boL->shown());
+    EXPECT_TRUE(d.xboL->interactable());
+}
+
 }  // namespace
 }  // namespace mansion

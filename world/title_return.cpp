@@ -23,6 +23,10 @@ void GameDirector::ST1G() {
 }
 
 void GameDirector::ST2C() {
+    // The title takes no arrow, and a close-up left open would unlock the arrows under the title
+    // when closed; both go without unlocking input.
+    for (SceneObject* o : {boL, boR, boS}) o->hide();
+    closeItemCloseUp();
     clearG->hide();
     AclearG->play("www2");
     bokesi();
