@@ -16,13 +16,13 @@ void GameDirector::Start() {
     interstitialUtility->setStartPlaying(callback);
     interstitialUtility->initialise();
 
-    AudioSource* GameDirector::* const sources[9] = {
+    AudioSource* GameDirector::* const sources[kSoundPlayers] = {
         &GameDirector::audioSource, &GameDirector::TAIm01audio, &GameDirector::TAIm02audio,
         &GameDirector::lightBELLaudio, &GameDirector::SA1audio, &GameDirector::HHaudio,
         &GameDirector::wwwaudio, &GameDirector::MEtameaudio, &GameDirector::LbaMIYUaudio,
     };
     const auto& onObject = engine_.scene.directorSources();
-    for (size_t k = 0; k < 9; ++k) this->*sources[k] = onObject.at(k);
+    for (size_t k = 0; k < kSoundPlayers; ++k) this->*sources[k] = onObject[k];
     // The animation components the scene lists, each into the field A + its object's name.
     for (SceneObject* o : engine_.scene.set(SceneSet::Animated)) {
         const FieldInfo* f = findField("A" + o->name());

@@ -26,9 +26,6 @@ constexpr MinLength kMinLengths[] = {
     {"repGetX", 7}, {"repKIX", 7}, {"Lpassnum", 4}, {"Rpassnum", 5}, {"Tpassnum", 5},
 };
 
-const char* const kSourceOrder[9] = {"audioSource", "TAIm01audio", "TAIm02audio", "lightBELLaudio", "SA1audio",
-                                     "HHaudio",     "wwwaudio",    "MEtameaudio", "LbaMIYUaudio"};
-
 // Button and label fields carry the name of their object after the first letter, but for the
 // network notice's button.
 std::string carrierOf(std::string_view field) {
@@ -193,6 +190,10 @@ private:
             AudioSource* s = scene_.source(tokens_[1]);
             if (!s) fail(tokens_[1], "no such audio source");
             s->setClip(&scene_.addClip(tokens_[2]));
+        } else if (cmd == "source") {
+            expectArgs(1);
+            if (scene_.source(tokens_[1])) fail(tokens_[1], "the director already has this sound player");
+            scene_.addDirectorSource(tokens_[1]);
         } else if (cmd == "object") {
             expectArgs(1);
             scene_.addObject(tokens_[1]);
@@ -298,10 +299,6 @@ private:
 void buildItems(GameDirector& d) {
     Scene& scene = d.engine().scene;
     scene.addObject(GameDirector::kDirectorObject);
-    for (const char* s : kSourceOrder) {
-        AudioSource& src = scene.addDirectorSource(s);
-        if (std::string_view(s) != "audioSource") src.setClip(&scene.addClip(s));
-    }
     for (const FieldInfo& f : allFields()) {
         std::string name(f.name);
         switch (f.kind) {
@@ -333,6 +330,12 @@ void buildItems(GameDirector& d) {
 void loadScene(GameDirector& director, const std::vector<SceneSource>& sources) {
     buildItems(director);
     for (const auto& s : sources) Parser(director, s.name).run(s.text);
+    // The start routine binds the director's sound players by their position.
+    const size_t players = director.engine().scene.directorSources().size();
+    if (players != GameDirector::kSoundPlayers)
+        throw SceneError("scene: the director's object carries " + std::to_string(players) +
+                         " sound players (source lines); the game uses " +
+                         std::to_string(GameDirector::kSoundPlayers));
 }
 
 std::vector<SceneSource> readSceneFiles(const std::vector<std::filesystem::path>& files) {

@@ -8,7 +8,9 @@ namespace {
 
 std::string loadError(const std::string& text) {
     try {
-        Game g(std::make_unique<MemoryPreferences>(), Settings{}, std::vector<SceneSource>{{"bad.scene", text}});
+        auto sources = testing::sceneSources();
+        sources.push_back({"bad.scene", text});
+        Game g(std::make_unique<MemoryPreferences>(), Settings{}, sources);
     } catch (const SceneError& e) {
         return e.what();
     }
@@ -16,7 +18,7 @@ std::string loadError(const std::string& text) {
 }
 
 TEST(SceneLoader, ReferencesPointAtTheItemsOfTheirOwnNames) {
-    Game g(std::make_unique<MemoryPreferences>(), Settings{}, std::vector<SceneSource>{});
+    Game g(std::make_unique<MemoryPreferences>(), Settings{}, testing::sceneSources());
     GameDirector& d = g.director();
     Scene& scene = g.engine().scene;
     EXPECT_EQ(d.ga001, scene.object("ga001"));
@@ -38,7 +40,9 @@ TEST(SceneLoader, ReferencesPointAtTheItemsOfTheirOwnNames) {
 
 TEST(SceneLoader, ValuesFlagsBindingsAndRefs) {
     Game g(std::make_unique<MemoryPreferences>(), Settings{},
-           std::vector<SceneSource>{{"a.scene",
+           std::vector<SceneSource>{{"players.scene", "source audioSource\nsource a1\nsource a2\nsource a3\n"
+                                                      "source a4\nsource a5\nsource a6\nsource a7\nsource a8\n"},
+                                    {"a.scene",
                                      "set ST00 2\n"
                                      "set onitem \"剣 \\\"x\\\"\"\n"
                                      "set item22 [1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5]\n"
@@ -86,8 +90,23 @@ TEST(SceneLoader, MalformedLinesNameTheFileTheLineAndTheItem) {
         {"picture ga0 nosuchpicture\n", "bad.scene:1: nosuchpicture: no such picture"},
         {"ref ga0 nosuchobject\n", "bad.scene:1: nosuchobject: no such scene object"},
         {"show\n", "bad.scene:1: show: takes 1 argument"},
+        {"lock ga0\n", "bad.scene:1: ga0: not a button field"},
+        {"hotspot nosuch\n", "bad.scene:1: nosuch: no such scene object"},
+        {"animated ga001\n", "bad.scene:1: ga001: has no animation component field"},
+        {"overlay GAbin2 extra\n", "bad.scene:1: overlay: takes 1 argument"},
+        {"source wwwaudio\n", "bad.scene:1: wwwaudio: the director already has this sound player"},
     };
     for (const auto& c : cases) EXPECT_EQ(loadError(c.text), c.message) << c.text;
+}
+
+TEST(SceneLoader, ASceneWithoutTheNineSoundPlayersIsRefused) {
+    try {
+        Game g(std::make_unique<MemoryPreferences>(), Settings{},
+               std::vector<SceneSource>{{"a.scene", "source audioSource\n"}});
+        FAIL() << "loaded";
+    } catch (const SceneError& e) {
+        EXPECT_STREQ(e.what(), "scene: the director's object carries 1 sound players (source lines); the game uses 9");
+    }
 }
 
 TEST(SceneLoader, MissingFileIsReported) {
