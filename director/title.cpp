@@ -53,10 +53,10 @@ void GameDirector::wstart() {
     TAIm02audio->setVolume(0.5f);
     TAIm02audio->play();
     TAIm01audio->play();
-    Invoke(Step::ST1, 0.1);
-    Invoke(Step::ST2, 0.9);
-    Invoke(Step::ST3, 1.2);
-    Invoke(Step::ST4, 2.0);
+    // The title's buttons go at the tap, as for a new game: one tapped during the fade would open
+    // the records list over the house, whose close then puts the title buttons over the rooms.
+    TAIboOFF();
+    startTransition();
 }
 
 void GameDirector::ST1() {

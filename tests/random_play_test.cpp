@@ -1,0 +1,158 @@
+// Random play: seeded runs of taps on whatever takes a tap now and waits, checking after every step
+// what must always hold, and at the end of every run that the player can still get out.
+// MANSION_PLAY_SEED and MANSION_PLAY_RUNS change the seed and the number of runs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "tests/play_support.h"
+
+namespace mansion {
+namespace {
+
+using namespace testing;
+using Saved = std::map<std::string, int32_t>;
+
+uint64_t envOr(const char* name, uint64_t fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtoull(v, nullptr, 10) : fallback;
+}
+
+// The states runs start from: a first launch, and saved games further into the house.
+const std::vector<std::pair<const char*, Saved>>& startStates() {
+    static const std::vector<std::pair<const char*, Saved>> states = {
+        {"first launch", {}},
+        {"buttons in hand", {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 1}, {"boxIN1", 2}, {"boxIN3", 3},
+                             {"item22[0]", 1}, {"item22[1]", 1}, {"item22[2]", 1}}},
+        {"bottle and coin", {{"sixyoki", 1}, {"boxIN0", 5}, {"boxIN1", 6}, {"item22[4]", 1}, {"item22[5]", 1},
+                             {"HINT1", 3}, {"KIROpoiYOU2", 5}}},
+        {"deep in the house", {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 12}, {"boxIN1", 17}, {"boxIN2", 15},
+                               {"boxIN3", 7}, {"item22[11]", 1}, {"item22[16]", 1}, {"item22[14]", 1},
+                               {"OTPkai", 1}, {"hebiKAI", 1}, {"sakuKAI", 1}, {"HINT1", 15}, {"repN", 2},
+                               {"repGetX[1]", 1}, {"repGetX[2]", 1}, {"repKIX[1]", 1}, {"repKIX[2]", 2}}},
+    };
+    return states;
+}
+
+// What must hold after every step; empty when it does.
+std::string broken(GameDirector& d) {
+    std::map<std::string, int> inSlots;
+    for (size_t k = 0; k < 7; ++k) ++inSlots[d.box[k]];
+    for (const auto& [name, count] : inSlots)
+        // Every report files into the one binder, but the final key goes in under the binder's name.
+        if (count > 1 && name != "空" && name != "メモ") return name + " is in " + std::to_string(count) + " slots";
+    int64_t rate = 0;
+    for (int n = 1; n <= 36; ++n) rate += d.recordField(n);
+    if (rate < 0 || rate > 100) return "completion rate " + std::to_string(rate);
+    if (d.repN < 0 || d.repN > 6) return "repN " + std::to_string(d.repN);
+    int found = 0;
+    for (size_t r = 1; r <= 6; ++r) found += d.repGetX[r] == 1;
+    if (d.repN != found)
+        return "repN " + std::to_string(d.repN) + " for " + std::to_string(found) + " reports found";
+    return {};
+}
+
+// Buttons that are bound but do not take a tap now: a tap on them must reach no handler.
+std::vector<std::string> refusingNames(Game& g) {
+    std::set<const Button*> live;
+    for (const Button* b : g.tappable()) live.insert(b);
+    std::vector<std::string> out;
+    for (SceneObject* o : g.engine().scene.objects())
+        if (o->button() && !o->button()->handler().empty() && !live.count(o->button())) out.push_back(o->name());
+    return out;
+}
+
+struct PlayRun {
+    uint64_t seed;
+    const char* from;
+    const Saved& saved;
+    std::vector<PlayStep> steps;
+
+    std::string report(const std::string& what) const {
+        return what + "\nseed " + std::to_string(seed) + " from " + from + "; steps to replay:\n" + scriptOf(steps);
+    }
+};
+
+TEST(RandomPlay, NothingBreaksAndThePlayerCanAlwaysGetOut) {
+    const uint64_t seed = envOr("MANSION_PLAY_SEED", 20261229);
+    const uint64_t runs = envOr("MANSION_PLAY_RUNS", 48);
+    constexpr int kStepsPerRun = 160;
+    constexpr int64_t kTapGapMs = 40;
+    constexpr int64_t kWaits[] = {100, 300, 700, 1500, 4000};
+    for (uint64_t r = 0; r < runs; ++r) {
+        const auto& [from, saved] = startStates()[r % startStates().size()];
+        PlayRun run{seed + r, from, saved, {}};
+        std::mt19937_64 rng(run.seed);
+        auto g = startedGame(saved);
+        for (int s = 0; s < kStepsPerRun; ++s) {
+            auto names = tappableNames(*g);
+            if (rng() % 5 == 0) {
+                auto refusing = refusingNames(*g);
+                if (!refusing.empty()) {
+                    const std::string& name = refusing[rng() % refusing.size()];
+                    const size_t pending = g->engine().scheduler.pending();
+                    const auto before = savedValues(*g);
+                    ASSERT_FALSE(g->tap(name).delivered) << run.report(name + " took a tap it should refuse");
+                    ASSERT_EQ(g->engine().scheduler.pending(), pending) << run.report("refused " + name);
+                    ASSERT_EQ(savedValues(*g), before) << run.report("refused " + name);
+                }
+            }
+            if (names.empty() || rng() % 4 == 0) {
+                run.steps.push_back({"", kWaits[rng() % std::size(kWaits)]});
+                g->advance(run.steps.back().waitMs);
+            } else {
+                run.steps.push_back({names[rng() % names.size()], 0});
+                ASSERT_TRUE(g->tap(run.steps.back().tap).delivered) << run.report("a tappable object refused");
+                // No finger taps twice within a frame or two: the next tap comes 40 ms later at the soonest.
+                run.steps.push_back({"", kTapGapMs});
+                g->advance(kTapGapMs);
+            }
+            const std::string why = broken(g->director());
+            ASSERT_TRUE(why.empty()) << run.report(why);
+        }
+        if (!wayOut(saved, run.steps, 3)) {
+            // A trap keeps the player for good: find the step that sprang it.
+            size_t lo = 0, hi = run.steps.size();
+            while (lo + 1 < hi) {
+                const size_t mid = (lo + hi) / 2;
+                const std::vector<PlayStep> prefix(run.steps.begin(), run.steps.begin() + static_cast<long>(mid));
+                (wayOut(saved, prefix, 3) ? lo : hi) = mid;
+            }
+            run.steps.resize(hi);
+            FAIL() << run.report("no way back to the title or the menu after step " + std::to_string(hi) + " (" +
+                                 run.steps.back().line() + ")");
+        }
+    }
+}
+
+// The trap the return to the title once left: the full-inventory notice unlocks input under an
+// item close-up, the menu goes back to the title, the close-up's close button then unlocks the
+// arrows there, and one arrow tap hides the title buttons with no menu to come back by.
+TEST(NoTrap, ReturnToTheTitleFromUnderAnOpenCloseUp) {
+    const Saved saved = {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 4}, {"boxIN1", 6}, {"boxIN2", 1},
+                         {"boxIN3", 2}, {"boxIN4", 3}, {"boxIN5", 8}, {"boxIN6", 12}};
+    const std::vector<PlayStep> steps = {
+        {"start", 0}, {"", 2100}, {"box0", 0}, {"box0", 0}, {"ITbinU", 0}, {"box1", 0}, {"ITzen", 0},
+        {"", 1500}, {"menu", 0}, {"menuT", 0}, {"Ral", 0}, {"", 2500}, {"batu", 0}, {"boL", 0}, {"", 1000},
+    };
+    auto way = wayOut(saved, steps, 3);
+    EXPECT_TRUE(way.has_value()) << "trapped after:\n" << scriptOf(steps);
+}
+
+// Continue's fade into the house must not take a second title button: the records list opened
+// there would come up over the house, and closing it would put the title's buttons over the rooms.
+TEST(NoTrap, ContinueTakesNoSecondTitleButton) {
+    const Saved saved = {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 1}};
+    auto g = startedGame(saved);
+    ASSERT_TRUE(g->tap("start").delivered);
+    g->advance(40);
+    for (const char* button : {"hKOUKOU", "TBK", "hazimekara", "ReviewBO", "SNS", "start"})
+        EXPECT_FALSE(g->tap(button).delivered) << button;
+    g->advance(2100);
+    EXPECT_TRUE(canLeave(*g));
+    EXPECT_FALSE(g->director().TBK001->shown());
+}
+
+}  // namespace
+}  // namespace mansion
