@@ -24,7 +24,7 @@ const std::string kFill = "sound audioSource wBINaudio";
 const std::string kCard = "sound audioSource hako01OPaudio";
 
 // Seven items in the seven slots.
-const std::map<std::string, int32_t> kFullSlots = {{"boxIN0", 4}, {"boxIN1", 5}, {"boxIN2", 6}, {"boxIN3", 8},
+const std::map<std::string, int32_t> kFullSlots = {{"boxIN0", 4},  {"boxIN1", 5},  {"boxIN2", 6}, {"boxIN3", 8},
                                                    {"boxIN4", 12}, {"boxIN5", 15}, {"boxIN6", 17}};
 
 // A game continued from a save, standing on wall 1 with input unlocked.
@@ -304,7 +304,8 @@ class Faucet : public Chairs {
 protected:
     // Bottle 2 (item 4, saved as 5) in slot 2 when asked.
     void open(bool bottle) {
-        launch(bottle ? std::map<std::string, int32_t>{{"boxIN0", 6}, {"boxIN2", 5}} : std::map<std::string, int32_t>{});
+        launch(bottle ? std::map<std::string, int32_t>{{"boxIN0", 6}, {"boxIN2", 5}}
+                      : std::map<std::string, int32_t>{});
         inBox(d().ga1hako3X, {d().jiyagu1});
     }
     void water(bool running, const char* pic) {
@@ -437,7 +438,8 @@ TEST_F(Faucet, BackArrowStopsTheWaterAndTurnsTheFaucetOff) {
     tap("jiyagu1");
     took();
     tap("boS");
-    EXPECT_EQ(took(), (std::vector<std::string>{"sound audioSource idoaudio", "sound audioSource hakoCLaudio", kWaterOff}));
+    EXPECT_EQ(took(),
+              (std::vector<std::string>{"sound audioSource idoaudio", "sound audioSource hakoCLaudio", kWaterOff}));
     EXPECT_EQ(d().Jdou, 0);
     water(false, "");
     EXPECT_FALSE(shown("suiZEN1"));

@@ -62,11 +62,20 @@ protected:
     void press(const std::string& lamps) {
         for (char c : lamps) {
             switch (c) {
-            case 'B': tap("litBbo"); break;
-            case 'Y': tap("litYbo"); break;
-            case 'R': tap("litRbo"); break;
-            case 'W': tap("litWbo"); break;
-            default: FAIL() << c;
+                case 'B':
+                    tap("litBbo");
+                    break;
+                case 'Y':
+                    tap("litYbo");
+                    break;
+                case 'R':
+                    tap("litRbo");
+                    break;
+                case 'W':
+                    tap("litWbo");
+                    break;
+                default:
+                    FAIL() << c;
             }
         }
     }
@@ -160,7 +169,7 @@ TEST_F(Stairs, LeftStairsShowButtonTwoUntilItIsTaken) {
 }
 
 // Seven items in the seven slots.
-const std::map<std::string, int32_t> kFullSlots = {{"boxIN0", 4}, {"boxIN1", 5}, {"boxIN2", 6}, {"boxIN3", 8},
+const std::map<std::string, int32_t> kFullSlots = {{"boxIN0", 4},  {"boxIN1", 5},  {"boxIN2", 6}, {"boxIN3", 8},
                                                    {"boxIN4", 12}, {"boxIN5", 15}, {"boxIN6", 17}};
 
 TEST_F(Stairs, ButtonTwoWithFullSlotsShowsTheNoticeAndStays) {
@@ -269,7 +278,10 @@ TEST_F(Stairs, WrongLampCodesFailOnlyAtTheSixthPress) {
         EXPECT_EQ(d().OTPnum, 0);
         EXPECT_TRUE(unlocked(d()));
         EXPECT_EQ(lampsShown(), std::vector<bool>(7, true));
-        const char* sixth = entry[5] == 'R' ? "ga1litR" : entry[5] == 'Y' ? "ga1litY" : entry[5] == 'B' ? "ga1litB" : "ga1litW";
+        const char* sixth = entry[5] == 'R'   ? "ga1litR"
+                            : entry[5] == 'Y' ? "ga1litY"
+                            : entry[5] == 'B' ? "ga1litB"
+                                              : "ga1litW";
         EXPECT_EQ(picture("OTPm6"), sixth);
         EXPECT_EQ(picture("OTPans"), "ga1litER");
         EXPECT_TRUE(dueTimes(*game, "TOTPkai1").empty());
