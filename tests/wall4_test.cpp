@@ -171,6 +171,10 @@ TEST_F(Wall4, DoorDialsOpenOnlyDownRightUpLeftUp) {
             EXPECT_EQ(picture(game->engine().scene.object(s)), "yaziU");
         }
         turnDials(c.taps);
+        const char* arrows[5] = {"", "yaziU", "yaziR", "yaziS", "yaziL"};
+        const char* displays[5] = {"nezi4U1", "nezi4U2", "nezi4S1", "nezi4S2", "nezi4S3"};
+        for (size_t k = 0; k < 5; ++k)
+            EXPECT_EQ(picture(game->engine().scene.object(displays[k])), arrows[c.taps[k] % 4 + 1]) << displays[k];
         const int before = positions();
         markLog();
         tap("nobuKAI");
