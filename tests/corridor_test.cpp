@@ -216,6 +216,7 @@ TEST_F(Corridor, BottleThreeFillsTheHoleThenTheCanGivesReportThree) {
     markLog();
     tap("Qana1");
     EXPECT_TRUE(lockedOut(*d));
+    EXPECT_FALSE(takes("xboS"));
     EXPECT_EQ(d->Qdou, 2);
     EXPECT_FALSE(shown("Qana1"));
     EXPECT_EQ(heard("coinOTaudio"), 1);
@@ -330,6 +331,7 @@ TEST_F(Corridor, SnakeEatsTheAppleAndThreatensOtherwise) {
         tap("hebi1");
         EXPECT_TRUE(lockedOut(*d));
         EXPECT_TRUE(shown("hebi1"));  // the hotspots are not cleared
+        EXPECT_FALSE(takes("hebi1"));
         if (c.fed) {
             EXPECT_EQ(d->box[0], "空");
             EXPECT_EQ(d->HINT1, 11);
@@ -407,6 +409,7 @@ TEST_F(Corridor, RoomZTheSwordTheLeverAndTheFence) {
     markLog();
     tap("rebaON1");
     EXPECT_TRUE(lockedOut(*d));
+    EXPECT_FALSE(takes("xboS"));
     EXPECT_EQ(d->KIROpoiYOU12, 5);
     EXPECT_EQ(d->HINT1, 15);
     expectPictures({{100, "ga1sakuOP1A"}, {1000, "ga1sakuOP2B"}});

@@ -179,6 +179,7 @@ TEST_F(Wall4, DoorDialsOpenOnlyDownRightUpLeftUp) {
         markLog();
         tap("nobuKAI");
         EXPECT_TRUE(lockedOut(*d));
+        EXPECT_FALSE(takes("nobuKAI"));
         if (!c.opens) {
             EXPECT_EQ(view(), "ga4nobu2");
             EXPECT_EQ(heard("sinTgaaudio"), 1);
@@ -342,6 +343,7 @@ TEST_F(Wall4, BedBoxOpensOnRightDownUpUpLeftDownRight) {
     tap("HboR4");
     EXPECT_EQ(d->hako4kai, 1);
     EXPECT_TRUE(lockedOut(*d));
+    EXPECT_FALSE(takes("HboU4"));
     EXPECT_EQ(d->boSjo, 3);
     EXPECT_EQ(heard("select05audio"), 7);
     EXPECT_EQ(d->tHboR4->colour(), kYellow);
