@@ -305,7 +305,8 @@ TEST(AtticRoute, FromTheBackRoomToReportSixAndTheMagicHand) {
     // A relaunch finds what was found and opened.
     auto again = startedGame(savedValues(*a.game));
     GameDirector& e = again->director();
-    for (const char* flag : {"danroFIREkesi", "tenKAI", "tenTkai"}) EXPECT_EQ(again->engine().store->getInt(flag), 1) << flag;
+    for (const char* flag : {"danroFIREkesi", "tenKAI", "tenTkai"})
+        EXPECT_EQ(again->engine().store->getInt(flag), 1) << flag;
     EXPECT_EQ(e.danroFIREkesi, 1);
     EXPECT_EQ(e.tenKAI, 1);
     EXPECT_EQ(e.tenTkai, 1);
@@ -339,9 +340,8 @@ TEST(AtticWrongItems, FireAndHatchIgnoreEveryOtherSelection) {
         int32_t code;      // save code of the item selected; 0 for no selection
     };
     const Case cases[] = {
-        {"fire4", "danro4", 0},      {"fire4", "danro4", kBottle2}, {"fire4", "danro4", kSword},
-        {"fire4", "danro4", kMemo},  {"ten4", "tenjo4", 0},         {"ten4", "tenjo4", kBottle3},
-        {"ten4", "tenjo4", kHand},   {"ten4", "tenjo4", kCoin},
+        {"fire4", "danro4", 0}, {"fire4", "danro4", kBottle2}, {"fire4", "danro4", kSword}, {"fire4", "danro4", kMemo},
+        {"ten4", "tenjo4", 0},  {"ten4", "tenjo4", kBottle3},  {"ten4", "tenjo4", kHand},   {"ten4", "tenjo4", kCoin},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.spot) + " with code " + std::to_string(c.code));
@@ -393,7 +393,8 @@ TEST(AtticFullInventory, PickupsRunTheNoticeAndTakeNothing) {
         a.tapOk(c.pickup);
         EXPECT_TRUE(d.motuNG->shown());
         EXPECT_TRUE(lockedOut(d));
-        EXPECT_EQ(a.events(), (std::vector<std::string>{"sound lightBELLaudio play lightBELLaudio", "clip motuNG www1"}));
+        EXPECT_EQ(a.events(),
+                  (std::vector<std::string>{"sound lightBELLaudio play lightBELLaudio", "clip motuNG www1"}));
         EXPECT_EQ(a.game->engine().scheduler.pending(), 2u);
         a.advance(1300);
         EXPECT_TRUE(unlocked(d));
@@ -542,8 +543,14 @@ TEST(AtticPanel, BackArrowResetsTheSymbolsTheMenuDoesNot) {
 // The board memo leaves input open for 0.8 s; stepping back, opening the board and tapping the
 // memo again in that time still files report 6 only once.
 TEST(AtticBoardMemo, FiledOnceWhateverIsTappedBeforeItsCloseUp) {
-    Attic a({{"tenKAI", 1}, {"tenTkai", 1}, {"repN", 2}, {"repGetX[1]", 1}, {"repGetX[3]", 1}, {"boxIN0", kMemo},
-             {"repKIX[1]", 1}, {"repKIX[2]", 3}});
+    Attic a({{"tenKAI", 1},
+             {"tenTkai", 1},
+             {"repN", 2},
+             {"repGetX[1]", 1},
+             {"repGetX[3]", 1},
+             {"boxIN0", kMemo},
+             {"repKIX[1]", 1},
+             {"repKIX[2]", 3}});
     GameDirector& d = *a.d;
     for (const char* t : {"hasigo4", "ten4", "tenTOBIRA4", "bord4"}) a.tapOk(t);
     a.tapOk("bordMEMO4");

@@ -25,10 +25,14 @@ constexpr Cue kPutOutFire[] = {
 };
 constexpr Cue kOpenFireplaceBox[] = {{0.7, Step::TdOP1}, {1.2, Step::TdOP2}, {1.8, Step::TdOP3}};
 constexpr Cue kOpenHatch[] = {
-    {0.1, Step::TtenOP1}, {0.8, Step::TtenOP2}, {1.6, Step::TtenOP3}, {1.8, Step::TtenOP4},
+    {0.1, Step::TtenOP1},
+    {0.8, Step::TtenOP2},
+    {1.6, Step::TtenOP3},
+    {1.8, Step::TtenOP4},
 };
 constexpr Cue kOpenAtticDoor[] = {
-    {0.8, Step::Tpasskai1}, {2.0, Step::Tpasskai2}, {3.0, Step::Tpasskai3}, {4.3, Step::Tpasskai4}, {4.5, Step::Tpasskai5},
+    {0.8, Step::Tpasskai1}, {2.0, Step::Tpasskai2}, {3.0, Step::Tpasskai3},
+    {4.3, Step::Tpasskai4}, {4.5, Step::Tpasskai5},
 };
 
 // The panel's symbols in turning order; after the last comes the first again.
