@@ -1,0 +1,341 @@
+// The back room's fireplace and ceiling, and the attic above it: the fire put out with bottle 3,
+// the box with report 2, the hatch opened with the sword, the symbol panel on the attic door,
+// the memos with reports 4 and 6 and the magic hand.
+#include <span>
+#include <string_view>
+
+#include "director/game_director.h"
+
+namespace mansion {
+
+namespace {
+
+// One delayed step of a timeline, with its delay from the tap that starts it.
+struct Cue {
+    double seconds;
+    Step step;
+};
+
+void runTimeline(GameDirector& d, std::span<const Cue> cues) {
+    for (const Cue& c : cues) d.Invoke(c.step, c.seconds);
+}
+
+constexpr Cue kPutOutFire[] = {
+    {0.2, Step::Twater1}, {0.5, Step::Twater15}, {0.7, Step::Twater2}, {0.9, Step::Twater3}, {1.3, Step::Twater4},
+};
+constexpr Cue kOpenFireplaceBox[] = {{0.7, Step::TdOP1}, {1.2, Step::TdOP2}, {1.8, Step::TdOP3}};
+constexpr Cue kOpenHatch[] = {
+    {0.1, Step::TtenOP1},
+    {0.8, Step::TtenOP2},
+    {1.6, Step::TtenOP3},
+    {1.8, Step::TtenOP4},
+};
+constexpr Cue kOpenAtticDoor[] = {
+    {0.8, Step::Tpasskai1}, {2.0, Step::Tpasskai2}, {3.0, Step::Tpasskai3},
+    {4.3, Step::Tpasskai4}, {4.5, Step::Tpasskai5},
+};
+
+// The panel's symbols in turning order; after the last comes the first again.
+constexpr std::string_view kSymbols[10] = {"Ω", "Δ", "Γ", "Ξ", "Σ", "Φ", "Π", "Θ", "Λ", "Ψ"};
+// Element 0 has no button and never leaves "Ω".
+constexpr std::string_view kPanelAnswer[5] = {"Ω", "Σ", "Ω", "Φ", "Ψ"};
+
+// Shows a report's page in the item close-up's layers before its report-found step files it.
+void showReportPage(GameDirector& d, Picture* text) {
+    d.itemgazou->image().setPicture(d.repX1);
+    d.itemgazou->show();
+    d.waku->show();
+    d.repGA->image().setPicture(text);
+    d.repGA->show();
+    d.playOnce(d.Papaudio);
+}
+
+}  // namespace
+
+// ---- the fireplace ----
+
+void GameDirector::wdanro4() {
+    playOnce(idoaudio);
+    bokesi();
+    gazouKESI();
+    if (danroFIREkesi == 0) {
+        ga001->image().setPicture(ga5danroA);
+        fire4->show();
+    } else {
+        ga001->image().setPicture(ga5danroC);
+        if (repGetX[2] == 0) {
+            GAbox->show();
+            fire4->show();
+        }
+    }
+    boSjo = 2;
+}
+
+void GameDirector::wfire4() {
+    if (danroFIREkesi == 0) {
+        if (onitem != "瓶３") return;
+        HINT1 = 7;
+        boOFF();
+        runTimeline(*this, kPutOutFire);
+        return;
+    }
+    // The fire is out: the same spot now opens the box.
+    if (item22[8] == 1) return;
+    if (!hasEmptySlot()) {
+        fullInventoryNotice();
+        return;
+    }
+    boOFF();
+    itemgazou->show();
+    waku->show();
+    itemgazou->image().setPicture(ga5danroOP1);
+    playOnce(KANkaaudio);
+    GAbox->hide();
+    gazouKESI();
+    ga001->image().setPicture(ga5danroC);
+    fire4->hide();
+    runTimeline(*this, kOpenFireplaceBox);
+}
+
+void GameDirector::Twater1() {
+    ga001->image().setPicture(ga5danroW15);
+    playOnce(wBaudio);
+}
+
+void GameDirector::Twater15() {
+    ga001->image().setPicture(ga5danroW1);
+    // The selection still reads "瓶３" after the slot turns back into bottle 2; intended.
+    itemireBIN2(4, simage4);
+    www->show();
+    Awww->play("www1");
+}
+
+void GameDirector::Twater2() { ga001->image().setPicture(ga5danroW2); }
+
+void GameDirector::Twater3() { Awww->play("www2"); }
+
+void GameDirector::Twater4() {
+    boON();
+    www->hide();
+    ga001->image().setPicture(ga5danroC);
+    danroFIREkesi = 1;
+    GAfire->show();
+}
+
+void GameDirector::TdOP1() {
+    itemgazou->image().setPicture(ga5danroOP2);
+    playOnce(Papaudio);
+}
+
+void GameDirector::TdOP2() {
+    itemgazou->image().setPicture(repX1);
+    repGA->image().setPicture(repMOZI2);
+    repGA->show();
+    playOnce(Papaudio);
+}
+
+// ---- the ceiling ----
+
+void GameDirector::wtenjo4() {
+    playOnce(idoaudio);
+    bokesi();
+    ga001->image().setPicture(ga5tenA);
+    ten4->show();
+    boSjo = 2;
+}
+
+void GameDirector::whasigo4() {
+    playOnce(idoaudio);
+    bokesi();
+    gazouKESI();
+    ga001->image().setPicture(ga5tenA);
+    GAten->image().setPicture(ga4tenOP3);
+    GAten->show();
+    ten4->show();
+    boSjo = 2;
+}
+
+void GameDirector::wten4() {
+    if (tenKAI == 0) {
+        if (onitem != "剣") return;
+        KIROpoiYOU11 = 5;
+        HINT1 = 13;
+        boOFF();
+        // The sword is not used up.
+        runTimeline(*this, kOpenHatch);
+        return;
+    }
+    // Up the ladder into the attic.
+    playOnce(idoaudio);
+    bokesi();
+    gazouKESI();
+    if (tenTkai == 0) {
+        ga001->image().setPicture(ga4tenueA);
+        tenPASS4->show();
+    } else {
+        ga001->image().setPicture(ga4tenueB);
+        tenTOBIRA4->show();
+    }
+    if (item22[12] == 0) {
+        GAtenMEMO4->show();
+        tenMEMO4->show();
+    }
+    boSjo = 6;
+}
+
+void GameDirector::TtenOP1() {
+    GAten->image().setPicture(ga4tenOP1);
+    GAten->show();
+}
+
+void GameDirector::TtenOP2() {
+    GAten->image().setPicture(ga4tenOP2);
+    playOnce(TENkaiaudio);
+}
+
+void GameDirector::TtenOP3() {
+    GAten->image().setPicture(ga4tenOP3);
+    playOnce(rebaON1audio);
+    tenKAI = 1;
+}
+
+void GameDirector::TtenOP4() { boON(); }
+
+// ---- the attic and its panel ----
+
+void GameDirector::wtenPASS4() {
+    playOnce(idoaudio);
+    bokesi();
+    gazouKESI();
+    ga001->image().setPicture(ga4tenpassA);
+    // The displays start at Ω but the symbols are only reset by the back arrow: after leaving by
+    // the menu the next press turns on from the symbol kept; intended.
+    for (SceneObject* display : {TPlaUR, TPlaUL, TPlaSR, TPlaSL}) {
+        display->image().setPicture(GRM1);
+        display->show();
+    }
+    for (SceneObject* button : {TPboSL, TPboSR, TPboUR, TPboUL}) button->show();
+    boSjo = 7;
+}
+
+void GameDirector::wTPboUR() { TpassGO(1, TPlaUR); }
+void GameDirector::wTPboUL() { TpassGO(2, TPlaUL); }
+void GameDirector::wTPboSR() { TpassGO(3, TPlaSR); }
+void GameDirector::wTPboSL() { TpassGO(4, TPlaSL); }
+
+void GameDirector::TpassGO(int index, SceneObject* display) {
+    playOnce(caudio);
+    Picture* const pictures[10] = {GRM1, GRM2, GRM3, GRM4, GRM5, GRM6, GRM7, GRM8, GRM9, GRM10};
+    std::string& symbol = Tpassnum[static_cast<size_t>(index)];
+    for (size_t k = 0; k < 10; ++k) {
+        if (symbol != kSymbols[k]) continue;
+        const size_t next = (k + 1) % 10;
+        symbol = kSymbols[next];
+        display->image().setPicture(pictures[next]);
+        break;
+    }
+    for (size_t k = 0; k < 5; ++k)
+        if (Tpassnum[k] != kPanelAnswer[k]) return;
+    boOFF();
+    runTimeline(*this, kOpenAtticDoor);
+}
+
+void GameDirector::Tpasskai1() {
+    for (SceneObject* display : {TPlaUR, TPlaUL, TPlaSR, TPlaSL}) display->image().setPicture(GRMok);
+    tenTkai = 1;
+    playOnce(TENokaudio);
+}
+
+void GameDirector::Tpasskai2() {
+    playOnce(cupOFFaudio);
+    boSjo = 6;
+    ga001->image().setPicture(ga4tenpassB);
+}
+
+void GameDirector::Tpasskai3() {
+    bokesi();
+    if (item22[12] == 0) GAtenMEMO4->show();
+    ga001->image().setPicture(ga4tenueA);
+}
+
+void GameDirector::Tpasskai4() {
+    ga001->image().setPicture(ga4tenueB);
+    playOnce(TENtobiraaudio);
+}
+
+void GameDirector::Tpasskai5() {
+    tenTOBIRA4->show();
+    if (item22[12] == 0) tenMEMO4->show();
+    boON();
+}
+
+void GameDirector::wtenMEMO4() {
+    if (!hasEmptySlot()) {
+        fullInventoryNotice();
+        return;
+    }
+    tenMEMO4->hide();
+    boOFF();
+    gazouKESI();
+    GAtenMEMO4->hide();
+    showReportPage(*this, repMOZI4);
+    Invoke(Step::ten4time, 0.8);
+}
+
+// ---- the inner attic ----
+
+void GameDirector::wtenTOBIRA4() {
+    playOnce(idoaudio);
+    bokesi();
+    gazouKESI();
+    ga001->image().setPicture(ga4tenoku);
+    if (item22[14] == 0) {
+        GAtenMJH4->show();
+        mjh4->show();
+    }
+    if (item22[13] == 0) GAbord4->show();
+    bord4->show();
+    boSjo = 7;
+}
+
+void GameDirector::wbord4() {
+    playOnce(idoaudio);
+    bokesi();
+    gazouKESI();
+    ga001->image().setPicture(ga4bordMEMOz);
+    if (item22[13] == 0) {
+        GAbordMEMO4->show();
+        bordMEMO4->show();
+    }
+    boSjo = 8;
+}
+
+// Input stays open for the 0.8 s before the report is filed, so the memo can be reached and
+// tapped again; the report-found step files a report only once.
+void GameDirector::wbordMEMO4() {
+    if (!hasEmptySlot()) {
+        fullInventoryNotice();
+        return;
+    }
+    bokesi();
+    gazouKESI();
+    GAbordMEMO4->hide();
+    showReportPage(*this, repMOZI6);
+    Invoke(Step::bord6time, 0.8);
+}
+
+void GameDirector::wmjh4() {
+    if (!hasEmptySlot()) {
+        fullInventoryNotice();
+        return;
+    }
+    KIROpoiYOU5 = 5;
+    onitem = "マジックハンド";
+    itemhiyo();
+    itemireR(14, simage14);
+    item22[14] = 1;
+    mjh4->hide();
+    GAtenMJH4->hide();
+}
+
+}  // namespace mansion
