@@ -86,7 +86,8 @@ TEST(VasesCloseUp, OpensFromWall1WithTheSetButtonsAndBackReturnsToTheWall) {
     EXPECT_TRUE(v.shown("bo1A"));
     v.tap("kabin1");
     EXPECT_EQ(v.picture(), "ga1kabinA");
-    for (const char* spot : {"kabinL1", "kabinS1", "kabinR1", "bo2A", "bo2C", "boS"}) EXPECT_TRUE(v.shown(spot)) << spot;
+    for (const char* spot : {"kabinL1", "kabinS1", "kabinR1", "bo2A", "bo2C", "boS"})
+        EXPECT_TRUE(v.shown(spot)) << spot;
     for (const char* gone : {"bo2B", "bo1A", "bo1C", "kabin1", "boL", "boR"}) EXPECT_FALSE(v.shown(gone)) << gone;
     EXPECT_EQ(v.d.boSjo, 0);
     EXPECT_EQ(v.sounds(), (std::vector<std::string>{"sound audioSource idoaudio"}));
@@ -165,7 +166,8 @@ TEST(LeftBox, ButtonsDialsCoinAndRelaunch) {
     EXPECT_EQ(v.d.hakoLkai, 1);
     EXPECT_EQ(v.d.aketaZO, 1);
     EXPECT_TRUE(unlocked(v.d));
-    EXPECT_EQ(v.sounds(), (std::vector<std::string>{"sound audioSource boseikaiaudio", "sound audioSource hakoOPaudio"}));
+    EXPECT_EQ(v.sounds(),
+              (std::vector<std::string>{"sound audioSource boseikaiaudio", "sound audioSource hakoOPaudio"}));
 
     v.tap("coin1");
     EXPECT_EQ(v.d.HINT1, 3);
@@ -393,7 +395,8 @@ TEST(MiddleBox, OpeningSequence) {
     v.game->advance(1);
     EXPECT_EQ(v.picture(), "ga1mirrorA");
     EXPECT_TRUE(v.shown("mirror"));
-    for (const char* gone : {"hakoS1no1", "hakoSm6", "hakoSm1", "hakoSbo2no2", "hakoNOBU"}) EXPECT_FALSE(v.shown(gone)) << gone;
+    for (const char* gone : {"hakoS1no1", "hakoSm6", "hakoSm1", "hakoSbo2no2", "hakoNOBU"})
+        EXPECT_FALSE(v.shown(gone)) << gone;
     EXPECT_EQ(v.d.aketaZO, 1);
     EXPECT_TRUE(unlocked(v.d));
     EXPECT_EQ(v.sounds(), (std::vector<std::string>{"sound audioSource hakoOPaudio"}));

@@ -19,9 +19,9 @@ using testing::unlocked;
 
 using Saved = std::map<std::string, int32_t>;
 
-constexpr int32_t kKeyCode = 18;         // "鍵"
-constexpr int32_t kFinalKeyCode = 11;    // "最終鍵"
-constexpr int32_t kBottle1Code = 4;      // "瓶１"
+constexpr int32_t kKeyCode = 18;       // "鍵"
+constexpr int32_t kFinalKeyCode = 11;  // "最終鍵"
+constexpr int32_t kBottle1Code = 4;    // "瓶１"
 
 // A saved game in progress, continued from the title and turned to wall 2 or 3.
 struct Walls {
@@ -303,7 +303,7 @@ std::vector<CleanCase> cleanCases() {
         {"OnlyUnlistedItems", {0, 1, 2, 7, 11, 14, 16, 17}, 3},
         {"EverythingTaken", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}, 0},
     };
-    static const char* const names[] = {"Flag3", "Flag4", "Flag5", "Flag6", "Flag8",
+    static const char* const names[] = {"Flag3", "Flag4",  "Flag5",  "Flag6",  "Flag8",
                                         "Flag9", "Flag10", "Flag12", "Flag13", "Flag15"};
     const int flags[] = {3, 4, 5, 6, 8, 9, 10, 12, 13, 15};
     for (int k = 0; k < 10; ++k) out.push_back({names[k], {flags[k]}, 0});

@@ -25,7 +25,7 @@ constexpr Cue kRightOpening[] = {{1.0, Step::Rpasskai1}, {3.0, Step::Rpasskai2}}
 
 constexpr int kLeftCode[4] = {0, 8, 2, 5};      // element 0 has no dial
 constexpr int kRightCode[5] = {0, 1, 6, 8, 9};  // element 0 has no dial
-constexpr int kKeypadFirstFive = 53871;          // the sixth key must be 2
+constexpr int kKeypadFirstFive = 53871;         // the sixth key must be 2
 constexpr int kKeypadLastKey = 2;
 
 // A dial steps from 9 back to 0.

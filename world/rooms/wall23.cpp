@@ -12,9 +12,9 @@ struct Cue {
 };
 
 constexpr Cue kEscapeEnding[] = {
-    {0.5, Step::OPmonitaon1}, {1.5, Step::OPmonitaon2}, {2.5, Step::OPmonitaon25}, {3.0, Step::OPmonitaon3},
-    {4.0, Step::OPmonitaon4}, {5.0, Step::OPmonitaon5}, {6.0, Step::OPmonitaon6},  {7.0, Step::OPmonitaon7},
-    {12.0, Step::OPlast},
+    {0.5, Step::OPmonitaon1}, {1.5, Step::OPmonitaon2}, {2.5, Step::OPmonitaon25},
+    {3.0, Step::OPmonitaon3}, {4.0, Step::OPmonitaon4}, {5.0, Step::OPmonitaon5},
+    {6.0, Step::OPmonitaon6}, {7.0, Step::OPmonitaon7}, {12.0, Step::OPlast},
 };
 
 // Taken flags of bottles 1 to 3, the coin and every report (and the final key, which shares
