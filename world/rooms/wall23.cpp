@@ -17,8 +17,8 @@ constexpr Cue kEscapeEnding[] = {
     {6.0, Step::OPmonitaon6}, {7.0, Step::OPmonitaon7}, {12.0, Step::OPlast},
 };
 
-// Taken flags of bottles 1 to 3, the coin and every report (and the final key, which shares
-// report 3's flag); flag 15 is never set.
+// Taken flags of bottles 1 to 3, the coin and the six reports (report 3's flag is also the final
+// key's).
 constexpr int kCleanEscapeFlags[] = {3, 4, 5, 6, 8, 9, 10, 12, 13, 15};
 
 }  // namespace
