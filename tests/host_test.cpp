@@ -400,6 +400,8 @@ bool matches(const std::vector<std::optional<std::string>>& want, size_t w, cons
 
 // A replay is a host script; each "#> " line is a line the commands before it print, and a
 // "#..." line lets the commands before it print anything (a log whose sounds are not the point).
+// "#save KEY VALUE" lines seed a save file that the replay then plays on instead of memory, and a
+// "#relaunch" line starts the game again on that save (its expected lines follow it).
 TEST_F(HostTest, Replays) {
     const fs::path folder = fs::path(MANSION_SOURCE_DIR) / "tests" / "replays";
     std::vector<fs::path> files;
@@ -409,16 +411,41 @@ TEST_F(HostTest, Replays) {
     std::sort(files.begin(), files.end());
     for (const fs::path& f : files) {
         SCOPED_TRACE(f.filename().string());
-        const std::string text = readFile(f);
-        std::vector<std::optional<std::string>> want;
-        for (const auto& l : lines(text)) {
-            if (l.rfind("#> ", 0) == 0) want.push_back(l.substr(3));
-            if (l == "#...") want.push_back(std::nullopt);
+        struct Launch {
+            std::string script;
+            std::vector<std::optional<std::string>> want;
+        };
+        std::vector<Launch> launches(1);
+        std::map<std::string, int32_t> saved;
+        for (const auto& l : lines(readFile(f))) {
+            if (l == "#relaunch") {
+                launches.emplace_back();
+                continue;
+            }
+            if (l.rfind("#save ", 0) == 0) {
+                std::istringstream kv(l.substr(6));
+                std::string key;
+                int32_t value = 0;
+                ASSERT_TRUE(kv >> key >> value) << l;
+                saved[key] = value;
+            }
+            if (l.rfind("#> ", 0) == 0) launches.back().want.push_back(l.substr(3));
+            if (l == "#...") launches.back().want.push_back(std::nullopt);
+            launches.back().script += l + "\n";
         }
-        HostRun r = script(text);
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.err, "");
-        EXPECT_TRUE(matches(want, 0, lines(r.out), 0)) << "output:\n" << r.out;
+        std::vector<std::string> args{"--memory"};
+        if (!saved.empty()) {
+            const fs::path save = dir_ / (f.stem().string() + ".db");
+            seed(save, saved);
+            args = {"--save", save.string()};
+        }
+        for (size_t n = 0; n < launches.size(); ++n) {
+            SCOPED_TRACE("launch " + std::to_string(n + 1));
+            HostRun r = script(launches[n].script, args);
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.err, "");
+            EXPECT_TRUE(matches(launches[n].want, 0, lines(r.out), 0)) << "output:\n" << r.out;
+        }
     }
 }
 
