@@ -220,21 +220,6 @@ void GameDirector::Lpasskai2() {
     aketaZO = 1;
 }
 
-void GameDirector::wcoin1() {
-    if (!hasEmptySlot()) {
-        fullInventoryNotice();
-        return;
-    }
-    HINT1 = 3;
-    coin1->hide();
-    onitem = "コイン";
-    itemhiyo();
-    itemireR(5, simage5);
-    item22[5] = 1;
-    KIROpoiYOU2 = 5;
-    ga001->image().setPicture(ga1hako1X2);
-}
-
 // ---- middle box ----
 
 void GameDirector::keypadKey(int row, int column) {
