@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Battle, SecondWindow,
 // buttons 1.3 s later, one interstitial 2 s after the screen, nothing consumed.
 struct Loss {
     const char* name;
-    const char* first;   // slot tapped before LBAbo; "" for none (the timeout when no tap at all)
+    const char* first;  // slot tapped before LBAbo; "" for none (the timeout when no tap at all)
     bool firstTap;
     const char* second;  // slot tapped before LBAbo2; nullptr for no second tap
     int64_t secondAt;    // ms after the first tap
@@ -360,16 +360,15 @@ TEST_P(Losing, EndsOnTheGameOverScreenOnTime) {
     EXPECT_EQ(game->engine().scheduler.pending(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Battle, Losing,
-    ::testing::Values(Loss{"MirrorFirst", "box1", true, nullptr, 0, 7600},
-                      Loss{"Timeout", "", false, nullptr, 0, 22650},
-                      Loss{"SwordWithoutSecondTap", "box0", true, nullptr, 0, 15900},
-                      Loss{"SwordTwice", "box0", true, "", 8000, 4900},
-                      Loss{"OtherItemFirst", "box2", true, nullptr, 0, 7600},
-                      Loss{"NothingSelectedFirst", "", true, nullptr, 0, 7600},
-                      Loss{"SwordThenCoin", "box0", true, "box2", 8000, 4900}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Battle, Losing,
+                         ::testing::Values(Loss{"MirrorFirst", "box1", true, nullptr, 0, 7600},
+                                           Loss{"Timeout", "", false, nullptr, 0, 22650},
+                                           Loss{"SwordWithoutSecondTap", "box0", true, nullptr, 0, 15900},
+                                           Loss{"SwordTwice", "box0", true, "", 8000, 4900},
+                                           Loss{"OtherItemFirst", "box2", true, nullptr, 0, 7600},
+                                           Loss{"NothingSelectedFirst", "", true, nullptr, 0, 7600},
+                                           Loss{"SwordThenCoin", "box0", true, "box2", 8000, 4900}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Battle, MirrorFirstEarnsRecord34AndItStaysAfterALaterWin) {
     toItemWindow();
@@ -487,13 +486,17 @@ TEST_F(Battle, ContinueDrawsTheLastDoorUnlockedWithTheSelectionKept) {
     EXPECT_EQ(d.boxjo[1], 1);
     advanceTo(c + 2000);
     EXPECT_FALSE(d.www->shown());
-    // The back arrow leads out beyond the fence; the door offers the battle again.
+    // The door offers the battle again, and the back arrow leads out beyond the fence.
     ASSERT_TRUE(tap("Loku"));
     EXPECT_TRUE(d.LbaOK->shown());
     // Outside the battle a second tap on the selected slot opens its close-up again.
     ASSERT_TRUE(tap("NOda"));
     ASSERT_TRUE(tap("box1"));
     EXPECT_TRUE(d.itemgazou->shown());
+    ASSERT_TRUE(tap("batu"));
+    ASSERT_TRUE(tap("boS"));
+    EXPECT_EQ(picture(d.ga001), "ga1LASTt");
+    EXPECT_TRUE(d.Ltobira->shown());
 }
 
 TEST_F(Battle, SelectedSlotOpensNoCloseUpDuringTheBattle) {
