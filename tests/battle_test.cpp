@@ -36,7 +36,7 @@ std::map<std::string, int32_t> lastDoorSave(int32_t meduKO = 0) {
 }
 
 // A continued game standing in the view beyond the fence, with the sword, the mirror and the coin
-// in slots 0 to 2; the last door view is one tap away.
+// in slots 0 to 2, after the tap on the last door: its view is on screen.
 class Battle : public ::testing::Test {
 protected:
     explicit Battle(int32_t meduKO = 0) : game(startedGame(lastDoorSave(meduKO))), d(game->director()) {

@@ -203,12 +203,11 @@ TEST_F(EndScreens, ClearScreenButtons) {
     begin();
     clearScreen();
     ASSERT_TRUE(tap("Lal"));
-    // Review: the store page and record 33 each time, stored at once; the screen stays.
+    // Review: the store page and record 33 each time; the screen stays.
     ASSERT_TRUE(tap("boCre"));
     ASSERT_TRUE(tap("boCre"));
     EXPECT_EQ(count("url " + d->reviewPageUrl()), 2);
     EXPECT_EQ(d->KIROpoiYOU33, 3);
-    EXPECT_EQ(storeOf(*game).getInt("KIROpoiYOU33"), 3);
     EXPECT_TRUE(d->clearG->shown());
 
     // Change of mood: the other-apps window over the dimmer.
@@ -239,6 +238,17 @@ TEST_F(EndScreens, ClearScreenTitleButtonFadesToTheTitle) {
     EXPECT_FALSE(d->clearG->shown());
     EXPECT_TRUE(d->ga0->shown());
     EXPECT_TRUE(d->start->shown());
+}
+
+TEST_F(EndScreens, ReviewRecordReachesTheStoreWithTheNextSave) {
+    begin();
+    clearScreen();
+    ASSERT_TRUE(tap("Lal"));
+    ASSERT_TRUE(tap("boCre"));
+    EXPECT_EQ(storeOf(*game).getInt("KIROpoiYOU33"), 0);
+    ASSERT_TRUE(tap("boTAI2"));
+    game->advance(900);
+    EXPECT_EQ(storeOf(*game).getInt("KIROpoiYOU33"), 3);
 }
 
 TEST_F(EndScreens, GameOverSequence) {

@@ -79,11 +79,10 @@ void GameDirector::wboCma() {
     Invoke(Step::bookNO3yes, 0.9);
 }
 
-// Saved at once: the record is earned on the last screen, where the app is likely closed next.
+// The record reaches the store with the next save (the title button's fade saves).
 void GameDirector::wboCre() {
     openReviewPage();
     KIROpoiYOU33 = 3;
-    SAVE();
 }
 
 void GameDirector::BAmonitaonxZ02() {
