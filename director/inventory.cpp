@@ -35,6 +35,8 @@ void GameDirector::itemsentaku(int su) {
         // An open close-up stays on screen: that is how the item in hand is used on it.
         onitem = box[s];
     } else if (boxjo[s] == 1 && boxjo2[s] == 0) {
+        // In the battle the close-up stays shut: its close would unlock input mid-timeline.
+        if (battleSlotGuard) return;
         itemkesi();
         itemhiyo();
         for (size_t i = 0; i < kMarkerWidth; ++i) boxjo2[i] = 0;

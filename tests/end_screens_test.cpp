@@ -1,0 +1,358 @@
+// After the battle: the key room and the escape key, the clear screen with its review question and
+// completion rate, the game-over screen with its buttons, the game-over talk's hand-over and the
+// fade transition.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/test_support.h"
+
+namespace mansion {
+namespace {
+
+using testing::dueTimes;
+using testing::startedGame;
+using testing::storeOf;
+using testing::unlocked;
+
+// A continued game in play (wall 1 drawn, input unlocked) with the given saved values.
+class EndScreens : public ::testing::Test {
+protected:
+    void begin(std::map<std::string, int32_t> saved = {}) {
+        saved["sixyoki"] = 1;
+        game = startedGame(saved);
+        d = &game->director();
+        EXPECT_TRUE(tap("start"));
+        game->advance(2500);
+        logFrom = game->engine().log.entries().size();
+    }
+    bool tap(const std::string& name) { return game->tap(name).delivered; }
+    int64_t now() const { return game->engine().scheduler.now(); }
+    void advanceTo(int64_t t) { game->advance(t - now()); }
+    std::string picture(SceneObject* o) const {
+        Picture* p = o->image().picture();
+        return p ? p->name : "none";
+    }
+    int count(const std::string& line) const {
+        const auto& all = game->engine().log.entries();
+        int n = 0;
+        for (size_t i = logFrom; i < all.size(); ++i)
+            if (all[i].line() == line) ++n;
+        return n;
+    }
+    int ads() const {
+        const auto& all = game->engine().log.entries();
+        int n = 0;
+        for (size_t i = logFrom; i < all.size(); ++i)
+            if (all[i].kind == EventLog::Kind::Ad && all[i].text.rfind("interstitial ", 0) == 0) ++n;
+        return n;
+    }
+    // The room after the battle, as the victory leaves it.
+    void afterVictory() {
+        d->idoRLkesi();
+        d->boSjo = 10;
+        d->ga001->image().setPicture(d->gaLSODb33);
+        d->Loku00->show();
+    }
+    void fillSlots() {
+        for (int k = 0; k < 7; ++k) d->box[static_cast<size_t>(k)] = "コイン";
+    }
+    // The clear screen as the escape ending leaves it: the picture up, the two steps pending.
+    void clearScreen() {
+        d->clearG->image().setPicture(d->GOga);  // any picture: the escape ending sets its own
+        d->clearG->show();
+        d->Invoke(Step::rebixyu, 1.2);
+        d->Invoke(Step::CLbo, 1.3);
+        game->advance(1300);
+    }
+    // The game-over screen as a petrification leaves it, buttons up.
+    void gameOver() {
+        d->Invoke(Step::BAmonitaonxZ02, 0.0);
+        d->Invoke(Step::BAmonitaonxZ03, 1.1);
+        game->advance(1100 + 1300);
+    }
+
+    std::unique_ptr<Game> game;
+    GameDirector* d = nullptr;
+    size_t logFrom = 0;
+};
+
+TEST_F(EndScreens, KeyRoomAndTheEscapeKey) {
+    begin({{"meduKO", 1}});
+    afterVictory();
+    ASSERT_TRUE(tap("Loku00"));
+    EXPECT_EQ(d->boSjo, 12);
+    EXPECT_EQ(picture(d->ga001), "gaLkey");
+    EXPECT_TRUE(d->GALkey->shown() && d->Lkey->shown());
+    EXPECT_FALSE(d->Loku00->shown());
+
+    ASSERT_TRUE(tap("Lkey"));
+    EXPECT_FALSE(d->GALkey->shown());
+    EXPECT_FALSE(d->Lkey->shown());
+    EXPECT_EQ(d->box[0], "鍵");
+    EXPECT_EQ(d->item22[17], 1);
+    EXPECT_EQ(d->HINT1, 20);
+    EXPECT_EQ(d->KIROpoiYOU7, 5);
+    EXPECT_EQ(d->onitem, "鍵");
+    EXPECT_TRUE(d->itemgazou->shown());
+    EXPECT_EQ(picture(d->itemgazou), "image17");
+    ASSERT_TRUE(tap("batu"));
+
+    // Back: the room after the battle with its hotspot (the move sound twice), then the door.
+    ASSERT_TRUE(tap("boS"));
+    EXPECT_EQ(picture(d->ga001), "gaLSODb33");
+    EXPECT_TRUE(d->Loku00->shown());
+    EXPECT_EQ(d->boSjo, 10);
+    // Once taken, the key room shows only its picture.
+    ASSERT_TRUE(tap("Loku00"));
+    EXPECT_EQ(picture(d->ga001), "gaLkey");
+    EXPECT_FALSE(d->GALkey->shown());
+    EXPECT_FALSE(d->Lkey->shown());
+}
+
+TEST_F(EndScreens, EscapeKeyWithAFullInventoryOnlyShowsTheNotice) {
+    begin({{"meduKO", 1}});
+    afterVictory();
+    ASSERT_TRUE(tap("Loku00"));
+    fillSlots();
+    ASSERT_TRUE(tap("Lkey"));
+    EXPECT_TRUE(d->motuNG->shown());
+    EXPECT_TRUE(d->Lkey->shown() && d->GALkey->shown());
+    EXPECT_EQ(d->item22[17], 0);
+    EXPECT_EQ(d->KIROpoiYOU7, 0);
+    EXPECT_NE(d->HINT1, 20);
+    game->advance(1300);
+    EXPECT_FALSE(d->motuNG->shown());
+    EXPECT_TRUE(unlocked(*d));
+}
+
+TEST_F(EndScreens, FinalKeyIsGivenEvenWithAFullInventory) {
+    begin();
+    d->wSkeybo();
+    EXPECT_EQ(d->HINT1, 22);
+    EXPECT_EQ(d->KIROpoiYOU8, 4);
+    EXPECT_EQ(d->item22[10], 1);
+    EXPECT_EQ(d->box[0], "メモ");  // the item table's name at index 10, as the game has it
+    EXPECT_EQ(picture(d->itemgazou), "image10");
+    d->wbatu();
+    fillSlots();
+    d->item22[10] = 0;
+    d->wSkeybo();
+    EXPECT_EQ(d->item22[10], 1);
+    EXPECT_TRUE(d->itemgazou->shown());
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(d->box[static_cast<size_t>(k)], "コイン");
+}
+
+struct Rate {
+    int records;  // record 36 holds this many points, nothing else
+    const char* text;
+    bool comment;
+};
+
+class ClearRate : public EndScreens, public ::testing::WithParamInterface<Rate> {};
+
+TEST_P(ClearRate, CompletionLineAndTheFullMarksComment) {
+    begin({{"KIROpoiYOU36", GetParam().records}});
+    clearScreen();
+    EXPECT_EQ(d->xCLPsen->text(), GetParam().text);
+    EXPECT_TRUE(d->CLPsen->shown());
+    EXPECT_EQ(d->CLcome->shown(), GetParam().comment);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndScreens, ClearRate,
+                         ::testing::Values(Rate{0, "やりこみ達成率：0 % ", false},
+                                           Rate{99, "やりこみ達成率：99 % ", false},
+                                           Rate{100, "やりこみ達成率：100 % ", true}));
+
+TEST_F(EndScreens, ReviewQuestionComesFirstAndItsAnswersFreeTheButtons) {
+    begin();
+    d->clearG->show();
+    d->Invoke(Step::rebixyu, 1.2);
+    d->Invoke(Step::CLbo, 1.3);
+    game->advance(1200);
+    EXPECT_EQ(d->alYOU, 3);
+    EXPECT_EQ(d->xalT1->text(), "脱出おめでとうございます!");
+    EXPECT_EQ(d->xalT2->text(), "よろしければレビューを書いて頂けませんか？");
+    EXPECT_EQ(d->xalT3->text(), "今後の開発の参考に致します。");
+    EXPECT_FALSE(d->boTAI2->shown());
+    game->advance(100);
+    for (SceneObject* o : {d->boTAI2, d->boCma, d->boCre}) EXPECT_TRUE(o->shown()) << o->name();
+    EXPECT_EQ(d->AboCre->lastClip(), "AbofadeInUp");
+    EXPECT_FALSE(tap("boTAI2"));
+    EXPECT_FALSE(tap("boCre"));
+
+    // Yes: the store page and record 33; the buttons take taps again.
+    ASSERT_TRUE(tap("Ral"));
+    EXPECT_EQ(d->KIROpoiYOU33, 3);
+    EXPECT_EQ(count("url " + d->reviewPageUrl()), 1);
+    EXPECT_EQ(d->alYOU, 0);
+    for (Button* b : {d->xboTAI2, d->xboCma, d->xboCre}) EXPECT_TRUE(b->interactable());
+}
+
+TEST_F(EndScreens, ReviewQuestionNoSavesAndFreesTheButtons) {
+    begin();
+    clearScreen();
+    d->KIROpoiYOU35 = 3;  // earned by the escape, not yet stored
+    ASSERT_TRUE(tap("Lal"));
+    EXPECT_EQ(storeOf(*game).getInt("KIROpoiYOU35"), 3);
+    EXPECT_EQ(d->KIROpoiYOU33, 0);
+    for (Button* b : {d->xboTAI2, d->xboCma, d->xboCre}) EXPECT_TRUE(b->interactable());
+}
+
+TEST_F(EndScreens, ClearScreenButtons) {
+    begin();
+    clearScreen();
+    ASSERT_TRUE(tap("Lal"));
+    // Review: the store page and record 33 each time; the screen stays.
+    ASSERT_TRUE(tap("boCre"));
+    ASSERT_TRUE(tap("boCre"));
+    EXPECT_EQ(count("url " + d->reviewPageUrl()), 2);
+    EXPECT_EQ(d->KIROpoiYOU33, 3);
+    EXPECT_TRUE(d->clearG->shown());
+
+    // Change of mood: the other-apps window over the dimmer.
+    ASSERT_TRUE(tap("boCma"));
+    const int64_t m = now();
+    EXPECT_EQ(d->MkaraIKINUKI, 2);
+    for (Button* b : {d->xboTAI2, d->xboCma, d->xboCre}) EXPECT_FALSE(b->interactable());
+    EXPECT_TRUE(d->TBK000->shown());
+    EXPECT_EQ(dueTimes(*game, "KIBUNgogo"), testing::at(m + 800));
+    EXPECT_EQ(dueTimes(*game, "bookNO3yes"), testing::at(m + 900));
+}
+
+// Ruling: the clear screen's title button goes back to the title like the game-over one.
+TEST_F(EndScreens, ClearScreenTitleButtonFadesToTheTitle) {
+    begin();
+    clearScreen();
+    ASSERT_TRUE(tap("Lal"));
+    ASSERT_TRUE(tap("boTAI2"));
+    const int64_t t = now();
+    EXPECT_FALSE(d->menu->shown());
+    EXPECT_EQ(dueTimes(*game, "ST1G"), testing::at(t + 100));
+    EXPECT_EQ(dueTimes(*game, "ST2C"), testing::at(t + 900));
+    EXPECT_EQ(dueTimes(*game, "ST3G"), testing::at(t + 1200));
+    EXPECT_EQ(dueTimes(*game, "ST4G"), testing::at(t + 2000));
+    advanceTo(t + 100);
+    for (SceneObject* o : {d->boTAI2, d->boCma, d->boCre, d->CLPsen}) EXPECT_FALSE(o->shown()) << o->name();
+    advanceTo(t + 900);
+    EXPECT_FALSE(d->clearG->shown());
+    EXPECT_TRUE(d->ga0->shown());
+    EXPECT_TRUE(d->start->shown());
+}
+
+TEST_F(EndScreens, ReviewRecordReachesTheStoreWithTheNextSave) {
+    begin();
+    clearScreen();
+    ASSERT_TRUE(tap("Lal"));
+    ASSERT_TRUE(tap("boCre"));
+    EXPECT_EQ(storeOf(*game).getInt("KIROpoiYOU33"), 0);
+    ASSERT_TRUE(tap("boTAI2"));
+    game->advance(900);
+    EXPECT_EQ(storeOf(*game).getInt("KIROpoiYOU33"), 3);
+}
+
+TEST_F(EndScreens, GameOverSequence) {
+    begin();
+    d->ga003->show();
+    d->LbaMIYUaudio->play();
+    d->Invoke(Step::BAmonitaonxZ02, 0.0);
+    d->Invoke(Step::BAmonitaonxZ03, 1.1);
+    const int64_t t = now();
+    game->advance(0);
+    EXPECT_EQ(picture(d->clearG), "GO1");
+    EXPECT_TRUE(d->clearG->shown());
+    EXPECT_EQ(count("sound audioSource sekika2audio"), 1);
+    EXPECT_EQ(d->AclearG->lastClip(), "wwwXX");
+    EXPECT_FALSE(d->LbaMIYUaudio->playing());
+    EXPECT_TRUE(d->ga003->shown());
+    advanceTo(t + 1100);
+    EXPECT_EQ(picture(d->clearG), "GOga");
+    EXPECT_FALSE(d->ga003->shown());
+    EXPECT_TRUE(testing::lockedOut(*d));
+    EXPECT_EQ(dueTimes(*game, "GObo"), testing::at(t + 2400));
+    EXPECT_EQ(dueTimes(*game, "BANAzenZZ"), testing::at(t + 3100));
+    advanceTo(t + 3100);
+    EXPECT_EQ(ads(), 1);
+}
+
+// A scene that sets GG1 keeps the petrified picture over the battle: the game-over screen never comes.
+TEST_F(EndScreens, GameOverScreenWaitsWhileTheSceneSetsGG1) {
+    begin();
+    d->GG1 = 1;
+    d->ga003->show();
+    gameOver();
+    EXPECT_EQ(picture(d->clearG), "GO1");
+    EXPECT_TRUE(d->ga003->shown());
+    EXPECT_FALSE(d->boTAI->shown());
+    EXPECT_EQ(ads(), 0);
+}
+
+TEST_F(EndScreens, GameOverTitleButton) {
+    begin();
+    gameOver();
+    ASSERT_TRUE(tap("boTAI"));
+    EXPECT_FALSE(d->menu->shown());
+    EXPECT_EQ(dueTimes(*game, "ST2C"), testing::at(now() + 900));
+    game->advance(2000);
+    EXPECT_TRUE(d->ga0->shown());
+    EXPECT_FALSE(d->clearG->shown());
+    EXPECT_TRUE(d->xstart->interactable());
+}
+
+TEST_F(EndScreens, GameOverChangeOfMood) {
+    begin();
+    gameOver();
+    ASSERT_TRUE(tap("boGOs"));
+    EXPECT_EQ(d->MkaraIKINUKI, 1);
+    for (Button* b : {d->xboTAI, d->xboGOCONTE, d->xboGOs, d->xboGOz}) EXPECT_FALSE(b->interactable());
+    EXPECT_TRUE(d->TBK000->shown());
+    game->advance(800);
+    EXPECT_TRUE(d->KIBUNw->shown());
+}
+
+// The hint button hands over to the guide's game-over talk; its end comes back here without a
+// second advertisement.
+TEST_F(EndScreens, GameOverTalkAndTheWayBack) {
+    begin();
+    gameOver();
+    game->advance(1000);
+    ASSERT_EQ(ads(), 1);
+    ASSERT_TRUE(tap("boGOz"));
+    const int64_t t = now();
+    EXPECT_EQ(d->Ghinto, 1);
+    EXPECT_EQ(d->GnoST, 1);
+    EXPECT_EQ(d->mbookNOnani, 1);
+    EXPECT_EQ(d->S1count, 0);
+    EXPECT_TRUE(d->SSS1.sameArray(d->SSS1SmGno1));
+    EXPECT_TRUE(d->SSS2.sameArray(d->SSS2SmGno1));
+    EXPECT_EQ(picture(d->MGMG), "MG01A");
+    EXPECT_EQ(dueTimes(*game, "ST2GnoS"), testing::at(t + 900));
+    EXPECT_EQ(dueTimes(*game, "SERIHUtap"), testing::at(t + 2300));
+    advanceTo(t + 100);
+    EXPECT_FALSE(d->boGOz->shown());
+    advanceTo(t + 900);
+    EXPECT_TRUE(d->clearG->shown());
+    for (SceneObject* o : {d->labelA, d->labelB, d->TAP, d->nameG, d->MGMG, d->TNTN, d->TNhane, d->wing, d->SSSmoni})
+        EXPECT_TRUE(o->shown()) << o->name();
+    EXPECT_FALSE(d->xTAP->interactable());
+    advanceTo(t + 2300);
+    EXPECT_TRUE(d->xTAP->interactable());
+
+    // The talk's end issues the transition back to the game-over screen.
+    d->fadeTo(Step::GGGxx);
+    const int64_t b = now();
+    advanceTo(b + 900);
+    EXPECT_EQ(picture(d->clearG), "GOga");
+    EXPECT_EQ(d->AclearG->lastClip(), "wwwXX");
+    for (SceneObject* o : {d->labelA, d->labelB, d->TAP, d->nameG, d->MGMG, d->SSSmoni}) EXPECT_FALSE(o->shown());
+    EXPECT_TRUE(testing::lockedOut(*d));
+    advanceTo(b + 900 + 1290);
+    EXPECT_FALSE(d->boGOCONTE->shown());
+    advanceTo(b + 900 + 1300);
+    EXPECT_TRUE(d->boGOCONTE->shown() && d->boGOz->shown());
+    game->advance(10000);
+    EXPECT_EQ(ads(), 1);
+}
+
+}  // namespace
+}  // namespace mansion

@@ -1,0 +1,223 @@
+// After the battle: the room with the escape key, the clear screen, the game-over sequence with
+// its screen and buttons, and the fade transition's destinations.
+#include <string>
+
+#include "director/game_director.h"
+
+namespace mansion {
+
+void GameDirector::fadeTo(Step destination) {
+    Invoke(Step::ST1G, 0.1);
+    Invoke(destination, 0.9);
+    Invoke(Step::ST3G, 1.2);
+    Invoke(Step::ST4G, 2.0);
+}
+
+void GameDirector::wLoku00() {
+    boSjo = 12;
+    bokesi();
+    gazouKESI();
+    playOnce(idoaudio);
+    ga001->image().setPicture(gaLkey);
+    if (item22[17] == 0) {
+        GALkey->show();
+        Lkey->show();
+    }
+}
+
+void GameDirector::wLkey() {
+    if (!hasEmptySlot()) {
+        fullInventoryNotice();
+        return;
+    }
+    bokesi();
+    HINT1 = 20;
+    GALkey->hide();
+    onitem = "鍵";
+    itemhiyo();
+    itemireR(17, simage17);
+    item22[17] = 1;
+    KIROpoiYOU7 = 5;
+}
+
+// No button calls it. With the default item table, index 10 is "メモ": the slot gets that name
+// with the final key's icon while the close-up shows the key. Kept as the game has it.
+void GameDirector::wSkeybo() {
+    HINT1 = 22;
+    onitem = "最終鍵";
+    KIROpoiYOU8 = 4;
+    item22[10] = 1;
+    itemhiyo();
+    itemire(10, simage10);
+}
+
+void GameDirector::rebixyu() {
+    alYOU = 3;
+    for (Button* b : {xboTAI2, xboCma, xboCre}) b->setInteractable(false);
+    ALartOP();
+}
+
+void GameDirector::CLbo() {
+    boTAI2->show();
+    AboTAI2->play("AbofadeInUp");
+    boCma->show();
+    AboCma->play("AbofadeInUp");
+    boCre->show();
+    AboCre->play("AbofadeInUp");
+    KIROpoint();
+    xCLPsen->setText("やりこみ達成率：" + std::to_string(KOROpoi) + " % ");
+    if (KOROpoi == 100) CLcome->show();
+    CLPsen->show();
+}
+
+void GameDirector::wboCma() {
+    MkaraIKINUKI = 2;
+    for (Button* b : {xboTAI2, xboCma, xboCre}) b->setInteractable(false);
+    TBK000->show();
+    ATBK000->play("ATBK000fadeIn");
+    Invoke(Step::KIBUNgogo, 0.8);
+    Invoke(Step::bookNO3yes, 0.9);
+}
+
+// The record reaches the store with the next save (the title button's fade saves).
+void GameDirector::wboCre() {
+    openReviewPage();
+    KIROpoiYOU33 = 3;
+}
+
+void GameDirector::BAmonitaonxZ02() {
+    labelC->hide();
+    nameG->hide();
+    nameG->image().setPicture(TENname);
+    SSSmoni->hide();
+    labelC->hide();
+    clearG->image().setPicture(GO1);
+    playOnce(sekika2audio);
+    clearG->show();
+    AclearG->play("wwwXX");
+    LbaMIYUaudio->stop();
+}
+
+void GameDirector::BAmonitaonxZ03() {
+    if (GG1 != 0) return;
+    labelC->hide();
+    nameG->hide();
+    nameG->image().setPicture(TENname);
+    xboS->setInteractable(true);
+    for (SceneObject* o : {SSSmoni, labelC, ga003, ga004, ga002}) o->hide();
+    LbaMIYUaudio->stop();
+    GGG();
+}
+
+void GameDirector::GGG() {
+    clearG->image().setPicture(GOga);
+    clearG->show();
+    boOFF();
+    boxEN();
+    battleSlotGuard = false;
+    // The effect overlay would otherwise stay over the game-over screen and the last door.
+    LbaEF->hide();
+    Invoke(Step::GObo, 1.3);
+    Invoke(Step::BANAzenZZ, 2.0);
+    for (SceneObject* o : {labelA, labelB, TAP, MGMG, wing, TNTN, TNhane, SSSmoni}) o->hide();
+}
+
+// Back from the game-over talk: the same screen without a second advertisement.
+void GameDirector::GGGxx() {
+    clearG->image().setPicture(GOga);
+    clearG->show();
+    AclearG->play("wwwXX");
+    boOFF();
+    boxEN();
+    Invoke(Step::GObo, 1.3);
+    for (SceneObject* o : {labelA, labelB, TAP, nameG, SSSmoni, TNTN, TNhane, MGMG, wing}) o->hide();
+}
+
+void GameDirector::GObo() {
+    boTAI->show();
+    boGOCONTE->show();
+    boGOs->show();
+    boGOz->show();
+    for (Animation* a : {AboTAI, AboGOCONTE, AboGOz, AboGOs}) a->play("AbofadeInUp");
+}
+
+void GameDirector::wboTAI() {
+    menu->hide();
+    TAIm02audio->play();
+    TAIm01audio->play();
+    fadeToTitle();
+}
+
+void GameDirector::wboGOCONTE() {
+    TAIm02audio->play();
+    TAIm01audio->play();
+    fadeTo(Step::ST2G);
+}
+
+void GameDirector::wboGOs() {
+    MkaraIKINUKI = 1;
+    for (Button* b : {xboTAI, xboGOCONTE, xboGOs, xboGOz}) b->setInteractable(false);
+    TBK000->show();
+    ATBK000->play("ATBK000fadeIn");
+    Invoke(Step::KIBUNgogo, 0.8);
+    Invoke(Step::bookNO3yes, 0.9);
+}
+
+// The game-over talk: the guide's three pages in talk mode 1, then the hint offer.
+void GameDirector::wboGOz() {
+    Ghinto = 1;
+    GnoST = 1;
+    mbookNOnani = 1;
+    S1count = 0;
+    xlabelA->setText(" ");
+    xlabelB->setText(" ");
+    xTAP->setInteractable(false);
+    SSS1 = SSS1SmGno1;
+    SSS2 = SSS2SmGno1;
+    MGMG->image().setPicture(MG01A);
+    TAIm02audio->play();
+    TAIm01audio->play();
+    fadeTo(Step::ST2GnoS);
+    Invoke(Step::SERIHUtap, 2.3);
+    Invoke(Step::TAPon, 2.3);
+}
+
+void GameDirector::TAPon() { xTAP->setInteractable(true); }
+
+// Continue after a game over: in front of the last door, nothing else restored.
+void GameDirector::ST2G() {
+    clearG->hide();
+    AclearG->play("www2");
+    bokesi();
+    ga001->show();
+    ga0->hide();
+    Loku->show();
+    ga001->image().setPicture(gaLmaeA);
+    boSjo = 9;
+    boON();
+    boxENon();
+}
+
+void GameDirector::ST2GnoS() {
+    clearG->image().setPicture(GOga);
+    labelA->show();
+    labelB->show();
+    TAP->show();
+    xTAP->setInteractable(false);
+    nameG->show();
+    AnameG->play("www1");
+    MGMG->show();
+    AMGMG->play("www1");
+    TNTN->show();
+    ATNTN->play("www1");
+    TNhane->show();
+    ATNhane->play("www1");
+    wing->show();
+    Awing->play("www1");
+    SSSmoni->show();
+    ASSSmoni->play("www1");
+    ATAP->play("www1");
+    bokesi();
+}
+
+}  // namespace mansion
