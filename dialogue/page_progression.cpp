@@ -19,25 +19,27 @@ constexpr int kFinished = 999;
 // ended the page. The uneven values are the game's own: intended.
 int32_t endOfHintDelayMs(int pages, bool byTap) {
     switch (pages) {
-    case 5: return 800;
-    case 6: return byTap ? 3080 : 1000;
-    case 7: return byTap ? 800 : 1000;
-    default: return 1000;  // 4, and a count no hint has
+        case 5:
+            return 800;
+        case 6:
+            return byTap ? 3080 : 1000;
+        case 7:
+            return byTap ? 800 : 1000;
+        default:
+            return 1000;  // 4, and a count no hint has
     }
 }
 
 }  // namespace
 
 StringArray& GameDirector::openingLine1(int k) {
-    StringArray* const lines[7] = {&S1xHS00x0, &S1xHS00x1, &S1xHS00x2, &S1xHS00x3,
-                                   &S1xHS00x4, &S1xHS00x5, &S1xHS00x6};
+    StringArray* const lines[7] = {&S1xHS00x0, &S1xHS00x1, &S1xHS00x2, &S1xHS00x3, &S1xHS00x4, &S1xHS00x5, &S1xHS00x6};
     if (k < 0 || k > 6) throw std::out_of_range("opening guidance page");
     return *lines[k];
 }
 
 StringArray& GameDirector::openingLine2(int k) {
-    StringArray* const lines[7] = {&S2xHS00x0, &S2xHS00x1, &S2xHS00x2, &S2xHS00x3,
-                                   &S2xHS00x4, &S2xHS00x5, &S2xHS00x6};
+    StringArray* const lines[7] = {&S2xHS00x0, &S2xHS00x1, &S2xHS00x2, &S2xHS00x3, &S2xHS00x4, &S2xHS00x5, &S2xHS00x6};
     if (k < 0 || k > 6) throw std::out_of_range("opening guidance page");
     return *lines[k];
 }

@@ -43,7 +43,7 @@ constexpr Cue kCompanionHideAndShow[] = {{100, Step::TNnoS}, {400, Step::TNnoU}}
 // The closed-mouth frames, the third talking pair and the companion's hide-and-show are left
 // running by the stop list: intended, they finish what a cut-short script began.
 constexpr Step kPortraitStopList[] = {
-    Step::MGkuti1, Step::MGkuti1b, Step::MGkb02,    Step::MGkb03, Step::WingA,
+    Step::MGkuti1, Step::MGkuti1b, Step::MGkb02,   Step::MGkb03, Step::WingA,
     Step::WingB,   Step::TNhaneAA, Step::TNhaneBB, Step::dami,
 };
 
@@ -91,7 +91,6 @@ void GameDirector::MGac0001() {
     issue(kFiller);
 }
 
-
 void GameDirector::MGac00() {
     TNhane->show();
     issue(kMotion00);
@@ -108,7 +107,6 @@ void GameDirector::MGac002() {
     issue(kMotion002);
     issue(kFiller);
 }
-
 
 void GameDirector::portraitPop() {
     AMGMG->play("MGMGpop");

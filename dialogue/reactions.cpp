@@ -12,14 +12,13 @@ namespace {
 using Script = std::optional<Step>;
 
 constexpr Script no = std::nullopt;
-constexpr Script m1 = Step::MGac1, m2 = Step::MGac2, m0001 = Step::MGac0001, m3 = Step::MGac3,
-                 m4 = Step::MGac4, m5 = Step::MGac5, m6 = Step::MGac6, m7 = Step::MGac7, m8 = Step::MGac8,
-                 m9 = Step::MGac9, m10 = Step::MGac10, m14 = Step::MGac14, m15 = Step::MGac15,
-                 m16 = Step::MGac16;
+constexpr Script m1 = Step::MGac1, m2 = Step::MGac2, m0001 = Step::MGac0001, m3 = Step::MGac3, m4 = Step::MGac4,
+                 m5 = Step::MGac5, m6 = Step::MGac6, m7 = Step::MGac7, m8 = Step::MGac8, m9 = Step::MGac9,
+                 m10 = Step::MGac10, m14 = Step::MGac14, m15 = Step::MGac15, m16 = Step::MGac16;
 
 struct HintRow {
-    int picture;                   // hintoG01..hintoG22
-    std::array<Script, 8> pages;   // by the hint page counter 0..7
+    int picture;                  // hintoG01..hintoG22
+    std::array<Script, 8> pages;  // by the hint page counter 0..7
 };
 
 // In the order the pictures are compared: 06 comes after 07 and 08.
@@ -78,22 +77,40 @@ Picture* hintPictureOf(const GameDirector& d, int n) {
 
 void GameDirector::MGaction() {
     if (GnoST == 1) {
-        if (S1count == 0) MGac1();
-        else if (S1count == 1) MGac2();
-        else if (S1count == 2) MGac10();
+        if (S1count == 0)
+            MGac1();
+        else if (S1count == 1)
+            MGac2();
+        else if (S1count == 2)
+            MGac10();
         return;
     }
     if (GnoST == 0) {
         switch (bookHHH) {
-        case 0:
-        case 1: MGac10(); break;
-        case 2: MGac2(); break;
-        case 3: MGac8(); break;
-        case 4: MGac0001(); break;
-        case 5: MGac2x(); break;
-        case 6: MGac9(); break;
-        case 7: MGac1(); break;
-        default: break;  // the finished introduction
+            case 0:
+            case 1:
+                MGac10();
+                break;
+            case 2:
+                MGac2();
+                break;
+            case 3:
+                MGac8();
+                break;
+            case 4:
+                MGac0001();
+                break;
+            case 5:
+                MGac2x();
+                break;
+            case 6:
+                MGac9();
+                break;
+            case 7:
+                MGac1();
+                break;
+            default:
+                break;  // the finished introduction
         }
         return;
     }

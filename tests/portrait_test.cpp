@@ -148,13 +148,13 @@ TEST_F(Portrait, PoseScriptsSetTheirPoseAndStartTheirMotion) {
         int64_t firstWing;   // tells the motion script: 1500 MGac00, 1100 MGac001, 500 MGac002
     };
     const Case cases[] = {
-        {"MGac3", false, "MG03", false, "TN03", true, 1500},   {"MGac4", false, "MG04", false, "TN02", true, 1100},
-        {"MGac5", false, "MG05", false, "TN05", true, 500},    {"MGac6", false, "MG06", false, "TN05", true, 1500},
-        {"MGac7", false, "MG07", false, "TN03", true, 1100},   {"MGac8", false, "MG08", false, "TN01", true, 500},
-        {"MGac9", false, "MG09", false, "TN04", true, 1500},   {"MGac10", false, "MG10", false, "TN02", true, 1100},
-        {"MGac11", false, "MG11", true, "TN07", false, 500},   {"MGac12", true, "MG12", true, "TN07", false, 500},
-        {"MGac13", true, "MG13", true, "TN07", false, 500},    {"MGac14", false, "MG14", false, "TN05", true, 500},
-        {"MGac15", true, "MG15", true, "TN07", false, 500},    {"MGac16", false, "MG16", false, "TN05", true, 500},
+        {"MGac3", false, "MG03", false, "TN03", true, 1500}, {"MGac4", false, "MG04", false, "TN02", true, 1100},
+        {"MGac5", false, "MG05", false, "TN05", true, 500},  {"MGac6", false, "MG06", false, "TN05", true, 1500},
+        {"MGac7", false, "MG07", false, "TN03", true, 1100}, {"MGac8", false, "MG08", false, "TN01", true, 500},
+        {"MGac9", false, "MG09", false, "TN04", true, 1500}, {"MGac10", false, "MG10", false, "TN02", true, 1100},
+        {"MGac11", false, "MG11", true, "TN07", false, 500}, {"MGac12", true, "MG12", true, "TN07", false, 500},
+        {"MGac13", true, "MG13", true, "TN07", false, 500},  {"MGac14", false, "MG14", false, "TN05", true, 500},
+        {"MGac15", true, "MG15", true, "TN07", false, 500},  {"MGac16", false, "MG16", false, "TN05", true, 500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -167,8 +167,8 @@ TEST_F(Portrait, PoseScriptsSetTheirPoseAndStartTheirMotion) {
         EXPECT_EQ(d->TNhane->shown(), c.feathersShown);
         EXPECT_EQ(pending("MGkuti1"), c.stops ? 0u : 1u);
         EXPECT_EQ(due("WingA").front(), c.firstWing);
-        EXPECT_EQ(clips(), c.pops ? (std::vector<std::string>{"MGMG MGMGpop", "wing wingpop"})
-                                  : std::vector<std::string>{});
+        EXPECT_EQ(clips(),
+                  c.pops ? (std::vector<std::string>{"MGMG MGMGpop", "wing wingpop"}) : std::vector<std::string>{});
         // No talking frames of its own: the pose stays unless the earlier frame was left running.
         until(2100);
         EXPECT_EQ(nameOf(d->MGMG), c.stops ? c.pose : "MG01B");
@@ -186,8 +186,8 @@ TEST_F(Portrait, HiddenFeathersStillChangeTheirPicture) {
 // The stop list takes its nine names and no other: the closed-mouth frames, the third talking
 // pair, MGkb01, the companion's hide-and-show and other parts' steps stay pending.
 TEST_F(Portrait, StopListLeavesItsSurvivorsPending) {
-    const std::vector<std::string> stopped = {"MGkuti1",  "MGkuti1b", "MGkb02", "MGkb03", "WingA",
-                                              "WingB",    "TNhaneAA", "TNhaneBB", "dami"};
+    const std::vector<std::string> stopped = {"MGkuti1", "MGkuti1b", "MGkb02",   "MGkb03", "WingA",
+                                              "WingB",   "TNhaneAA", "TNhaneBB", "dami"};
     const std::vector<std::string> survivors = {"MGkuti0", "MGkuti0b", "MGkuti0c", "MGkuti1c", "MGkb01",
                                                 "TNnoS",   "TNnoU",    "S000",     "Sxxx"};
     for (const auto& n : stopped) game->engine().scheduler.invoke(n, 0.5);
@@ -278,9 +278,9 @@ TEST_F(Portrait, PageStartReactionInTheIntroductionAndTheGameOverTalk) {
         const char* script;
     };
     const Case cases[] = {
-        {0, 0, "MGac10"}, {0, 1, "MGac10"},   {0, 2, "MGac2"},  {0, 3, "MGac8"},  {0, 4, "MGac0001"},
-        {0, 5, "MGac2x"}, {0, 6, "MGac9"},    {0, 7, "MGac1"},  {0, 999, "none"}, {1, 0, "MGac1"},
-        {1, 1, "MGac2"},  {1, 2, "MGac10"},   {1, 999, "none"},
+        {0, 0, "MGac10"}, {0, 1, "MGac10"}, {0, 2, "MGac2"},  {0, 3, "MGac8"},  {0, 4, "MGac0001"},
+        {0, 5, "MGac2x"}, {0, 6, "MGac9"},  {0, 7, "MGac1"},  {0, 999, "none"}, {1, 0, "MGac1"},
+        {1, 1, "MGac2"},  {1, 2, "MGac10"}, {1, 999, "none"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.counter));

@@ -16,9 +16,8 @@ using testing::storeOf;
 
 const std::vector<std::string> kLine1Frames = {"S000", "S001", "S002", "S003", "S004", "S005", "S006", "S007",
                                                "S008", "S009", "S010", "S011", "S012", "S013", "S014", "S015"};
-const std::vector<std::string> kLine2Frames = {"S2000", "S2001", "S2002", "S2003", "S2004", "S2005",
-                                               "S2006", "S2007", "S2008", "S2009", "S2010", "S2011",
-                                               "S2012", "S2013", "S2014", "S2015"};
+const std::vector<std::string> kLine2Frames = {"S2000", "S2001", "S2002", "S2003", "S2004", "S2005", "S2006", "S2007",
+                                               "S2008", "S2009", "S2010", "S2011", "S2012", "S2013", "S2014", "S2015"};
 
 std::string whole(const StringArray& line) {
     std::string out;
@@ -87,10 +86,10 @@ TEST_F(Box, EveryStarterSchedulesTheTimetableAndItsOwnEnd) {
         const char* reaction;  // a step the guide's reaction puts at 0.3 s (nullptr: none)
     };
     const Case cases[] = {
-        {"SERIHUtap", "Sxxx", true, true, "MGkuti1b"},     {"HINTsss", "Sxxx", true, true, nullptr},
-        {"bookHATU", "Sxxx", false, true, "MGkuti1"},      {"bookSSSx1KB", nullptr, true, false, nullptr},
-        {"bookSSSx1", "DAMI", true, false, "MGkuti1b"},    {"bookSSSx1NO3", "DAMI", true, false, nullptr},
-        {"SERIHUtapXXX", "Sxxx", true, true, "MGkuti1b"},  {"bookHATU2", "DAMI", true, false, "MGkuti1"},
+        {"SERIHUtap", "Sxxx", true, true, "MGkuti1b"},    {"HINTsss", "Sxxx", true, true, nullptr},
+        {"bookHATU", "Sxxx", false, true, "MGkuti1"},     {"bookSSSx1KB", nullptr, true, false, nullptr},
+        {"bookSSSx1", "DAMI", true, false, "MGkuti1b"},   {"bookSSSx1NO3", "DAMI", true, false, nullptr},
+        {"SERIHUtapXXX", "Sxxx", true, true, "MGkuti1b"}, {"bookHATU2", "DAMI", true, false, "MGkuti1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.starter);
@@ -109,8 +108,8 @@ TEST_F(Box, EveryStarterSchedulesTheTimetableAndItsOwnEnd) {
         }
         EXPECT_EQ(pending("S2000M"), 0u);
         for (const char* end : {"Sxxx", "DAMI"})
-            EXPECT_EQ(due(end), (c.end && std::string(c.end) == end ? std::vector<int64_t>{1700}
-                                                                    : std::vector<int64_t>{}))
+            EXPECT_EQ(due(end),
+                      (c.end && std::string(c.end) == end ? std::vector<int64_t>{1700} : std::vector<int64_t>{}))
                 << end;
         EXPECT_EQ(dd.xlabelA->text(), c.blanks ? " " : "old 1");
         EXPECT_EQ(dd.xlabelB->text(), c.blanks ? " " : "old 2");
@@ -135,20 +134,27 @@ TEST_F(Box, BookHatuPointsAtTheFirstPageOfTheIntroduction) {
 // Each frame writes the whole prefix of the line the pointer refers to when it runs: an empty cell
 // adds nothing, a blank adds a space, a 17th cell is never shown.
 TEST_F(Box, FramesWriteWholePrefixesOfTheLineOnScreen) {
-    d->SSS1 = StringArray({"あ", "", "い", " ", "う", "", "", "え", "お", "か", "き", "く", "け", "こ", "さ", "し", "X"});
+    d->SSS1 =
+        StringArray({"あ", "", "い", " ", "う", "", "", "え", "お", "か", "き", "く", "け", "こ", "さ", "し", "X"});
     d->SSS2 = StringArray({"1", "2", "3", "4", "5", "6", "7", "8", "9", "a", "b", "c", "d", "e", "f", "g"});
     d->GnoST = 99;
     begin("SERIHUtap");
     const std::map<int64_t, std::string> line1At = {
-        {99, " "},      {100, "あ"},       {150, "あ"},        {200, "あい"},       {250, "あい "},
-        {300, "あい う"}, {350, "あい う"},    {400, "あい う"},     {450, "あい うえ"},    {850, "あい うえおかきくけこさし"},
+        {99, " "},        {100, "あ"},      {150, "あ"},      {200, "あい"},      {250, "あい "},
+        {300, "あい う"}, {350, "あい う"}, {400, "あい う"}, {450, "あい うえ"}, {850, "あい うえおかきくけこさし"},
     };
     for (const auto& [t, text] : line1At) {
         until(t);
         EXPECT_EQ(line1(), text) << t;
     }
     const std::map<int64_t, std::string> line2At = {
-        {899, " "}, {900, "1"}, {1050, "1234"}, {1100, "1234"}, {1149, "1234"}, {1150, "12345"}, {1700, "123456789abcdefg"},
+        {899, " "},
+        {900, "1"},
+        {1050, "1234"},
+        {1100, "1234"},
+        {1149, "1234"},
+        {1150, "12345"},
+        {1700, "123456789abcdefg"},
     };
     for (const auto& [t, text] : line2At) {
         until(t);
@@ -323,15 +329,13 @@ struct Talk {
     int after;  // the counter once the page has ended
 };
 
-int& counterOf(GameDirector& d, int mode) {
-    return mode == 0 ? d.bookHHH : mode == 1 ? d.S1count : d.SHcount;
-}
+int& counterOf(GameDirector& d, int mode) { return mode == 0 ? d.bookHHH : mode == 1 ? d.S1count : d.SHcount; }
 
 // A tap on a typing page completes both lines at once and moves the counter once; the frames
 // that would have come later change nothing.
 TEST_F(Box, ATapCompletesTheTypingPageInEachTalkMode) {
     const Talk talks[] = {
-        {"opening guidance", 0, 3, 4}, {"game-over talk", 1, 1, 2}, {"hint reading", 10, 2, 3},
+        {"opening guidance", 0, 3, 4},  {"game-over talk", 1, 1, 2},           {"hint reading", 10, 2, 3},
         {"last hint page", 10, 4, 100}, {"last introduction page", 0, 7, 999}, {"last game-over page", 1, 2, 999},
     };
     for (const Talk& t : talks) {
@@ -362,9 +366,9 @@ TEST_F(Box, ATapCompletesTheTypingPageInEachTalkMode) {
 // The same pages left to type themselves out: Sxxx moves the counter by the same rule.
 TEST_F(Box, APageThatTypesItselfOutMovesTheCounterOnce) {
     const Talk talks[] = {
-        {"opening guidance", 0, 0, 1}, {"opening guidance", 0, 6, 7},  {"last introduction page", 0, 7, 999},
-        {"game-over talk", 1, 0, 1},   {"last game-over page", 1, 2, 999}, {"hint reading", 10, 0, 1},
-        {"last hint page", 10, 4, 100}, {"closing page", 10, 100, 999},  {"finished", 10, 999, 999},
+        {"opening guidance", 0, 0, 1},  {"opening guidance", 0, 6, 7},      {"last introduction page", 0, 7, 999},
+        {"game-over talk", 1, 0, 1},    {"last game-over page", 1, 2, 999}, {"hint reading", 10, 0, 1},
+        {"last hint page", 10, 4, 100}, {"closing page", 10, 100, 999},     {"finished", 10, 999, 999},
         {"no talk", 5, 3, 3},
     };
     for (const Talk& t : talks) {
@@ -473,7 +477,7 @@ TEST_F(Box, EndOfHintDelayByPageCountAndByWhoEndsTheClosingPage) {
         bool byTap;
         int64_t delay;
     };
-    const Case cases[] = {{4, false, 1000}, {4, true, 1000}, {5, false, 800}, {5, true, 800},
+    const Case cases[] = {{4, false, 1000}, {4, true, 1000}, {5, false, 800},  {5, true, 800},
                           {6, false, 1000}, {6, true, 3080}, {7, false, 1000}, {7, true, 800}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.pages) + (c.byTap ? " by tap" : " typed out"));
@@ -533,8 +537,10 @@ TEST_F(Box, AHintReadingWithoutAHintReachesTheClosingPage) {
 
 // A tap on a complete page whose counter names no page: the box goes blank, nothing opens.
 TEST_F(Box, ATapOnACompletePageWithNoNextPageBlanksTheBox) {
-    const Talk talks[] = {{"introduction not begun", 0, 0, 0}, {"introduction finished", 0, 999, 999},
-                          {"game-over talk", 1, 0, 0},         {"game-over talk finished", 1, 999, 999},
+    const Talk talks[] = {{"introduction not begun", 0, 0, 0},
+                          {"introduction finished", 0, 999, 999},
+                          {"game-over talk", 1, 0, 0},
+                          {"game-over talk finished", 1, 999, 999},
                           {"hint page 0", 10, 0, 0}};
     for (const Talk& t : talks) {
         SCOPED_TRACE(t.name);
@@ -555,6 +561,21 @@ TEST_F(Box, ATapOnACompletePageWithNoNextPageBlanksTheBox) {
         EXPECT_EQ(pending("SERIHUtap"), 0u);
         EXPECT_EQ(counterOf(*d, t.mode), t.counter);
     }
+}
+
+// Before the introduction's first page has started, a tap completes whatever the box points at:
+// after the book was last closed that is the placeholder page, and the counter runs one page ahead.
+// The game's own behaviour: kept.
+TEST_F(Box, ATapBeforeTheFirstPageCompletesThePlaceholderPage) {
+    d->labelKESI();
+    d->GnoST = 0;
+    d->bookHHH = 0;
+    d->TAPw = 0;
+    ASSERT_TRUE(tap());
+    EXPECT_EQ(line1(), whole(d->SSSno0));
+    EXPECT_EQ(line1().substr(0, 3), "1-0");
+    EXPECT_EQ(line2(), whole(d->SSS2no0));
+    EXPECT_EQ(d->bookHHH, 1);
 }
 
 // A talk mode of none of the three: the tap does nothing after its two flag tests.
