@@ -16,6 +16,10 @@ constexpr Script m1 = Step::MGac1, m2 = Step::MGac2, m0001 = Step::MGac0001, m3 
                  m5 = Step::MGac5, m6 = Step::MGac6, m7 = Step::MGac7, m8 = Step::MGac8, m9 = Step::MGac9,
                  m10 = Step::MGac10, m14 = Step::MGac14, m15 = Step::MGac15, m16 = Step::MGac16;
 
+// By the page counter: the introduction's pages 0..7 (7 is the greeting), the game-over talk's 0..2.
+constexpr Script kIntroduction[8] = {m10, m10, m2, m8, m0001, Step::MGac2x, m9, m1};
+constexpr Script kGameOverTalk[3] = {m1, m2, m10};
+
 struct HintRow {
     int picture;                  // hintoG01..hintoG22
     std::array<Script, 8> pages;  // by the hint page counter 0..7
@@ -77,41 +81,12 @@ Picture* hintPictureOf(const GameDirector& d, int n) {
 
 void GameDirector::MGaction() {
     if (GnoST == 1) {
-        if (S1count == 0)
-            MGac1();
-        else if (S1count == 1)
-            MGac2();
-        else if (S1count == 2)
-            MGac10();
+        if (S1count >= 0 && S1count <= 2) call(*kGameOverTalk[static_cast<size_t>(S1count)]);
         return;
     }
     if (GnoST == 0) {
-        switch (bookHHH) {
-            case 0:
-            case 1:
-                MGac10();
-                break;
-            case 2:
-                MGac2();
-                break;
-            case 3:
-                MGac8();
-                break;
-            case 4:
-                MGac0001();
-                break;
-            case 5:
-                MGac2x();
-                break;
-            case 6:
-                MGac9();
-                break;
-            case 7:
-                MGac1();
-                break;
-            default:
-                break;  // the finished introduction
-        }
+        // The finished introduction (999) gets nothing.
+        if (bookHHH >= 0 && bookHHH <= 7) call(*kIntroduction[static_cast<size_t>(bookHHH)]);
         return;
     }
     if (SHcount == 100) {
