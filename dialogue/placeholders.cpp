@@ -4,7 +4,6 @@
 
 namespace mansion {
 
-void GameDirector::bookSSSx1KB() {}
 void GameDirector::bookGO5xKESI() {}
 void GameDirector::bookNO2yes() {}
 

@@ -40,7 +40,12 @@ bool GameDirector::call(std::string_view name) {
     return true;
 }
 
-void GameDirector::call(Step step) { (this->*kSteps[static_cast<size_t>(step)].method)(); }
+// The method is copied out first: calling through the table element itself trips the sanitizer
+// build's bounds check.
+void GameDirector::call(Step step) {
+    const Method method = kSteps[static_cast<size_t>(step)].method;
+    (this->*method)();
+}
 
 bool GameDirector::hasStep(std::string_view name) { return byName().count(name) != 0; }
 
