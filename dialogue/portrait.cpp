@@ -6,7 +6,7 @@ namespace mansion {
 
 namespace {
 
-using Cue = GameDirector::Cue;
+
 
 // clang-format off
 // Every talking and motion script also runs the filler step three times.

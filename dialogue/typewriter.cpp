@@ -6,7 +6,7 @@ namespace mansion {
 
 namespace {
 
-using Cue = GameDirector::Cue;
+
 
 // Line 1 every 50 ms from 100 ms; line 2 from 900 ms, with nothing at 1100 ms.
 constexpr Cue kFrames[] = {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,13 @@ enum class Step : uint16_t {
 #define GD_STEP(n) n,
 #include "director/all_steps.def"
 #undef GD_STEP
+};
+
+// One delayed call of a timeline: the step and its delay in whole milliseconds from the moment
+// the timeline is issued. Timelines are constant tables of these, issued at once.
+struct Cue {
+    int32_t ms;
+    Step step;
 };
 
 // The whole game: every piece of state is a field of this one object, and every tap handler and
@@ -66,6 +74,15 @@ public:
     // issues names that exist.
     void Invoke(Step step, double seconds) { engine_.scheduler.invoke(stepName(step), seconds); }
     void CancelInvoke(Step step) { engine_.scheduler.cancel(stepName(step)); }
+    void InvokeMs(Step step, int32_t ms) { engine_.scheduler.invokeMs(stepName(step), ms); }
+    // Issues every call of a timeline at once, in table order.
+    void issue(std::span<const Cue> timeline) {
+        for (const Cue& c : timeline) InvokeMs(c.step, c.ms);
+    }
+    // Cancels every pending call of each step named.
+    void cancelEach(std::span<const Step> steps) {
+        for (Step s : steps) CancelInvoke(s);
+    }
     void playOnce(SoundClip* clip) { audioSource->playOneShot(clip); }
 
 private:

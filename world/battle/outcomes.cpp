@@ -13,16 +13,16 @@ void GameDirector::wLBAbo() {
     ga003->show();
     if (onitem == "剣") {
         LbaEF->image().setPicture(EFEken);
-        issue(kTimeline1.begin(), kTimeline1.end());
+        issue(kTimeline1);
         return;
     }
     LbaEF->image().setPicture(gaLKOUti);
     if (onitem == "鏡") {
         KIROpoiYOU34 = 3;
         playOnce(KANkaaudio);
-        issue(kTimeline2.begin(), kTimeline2.end());
+        issue(kTimeline2);
     } else {
-        issue(kTimeline3.begin(), kTimeline3.end());
+        issue(kTimeline3);
     }
 }
 
@@ -38,22 +38,22 @@ void GameDirector::wLBAbo2() {
         LbaEF2->show();
         playOnce(kenJaudio);
         ALbaEF2->play("ggg");
-        issue(kTimeline4.begin(), kTimeline4.end());
+        issue(kTimeline4);
     } else if (onitem == "鏡") {
         ga004->image().setPicture(gaLSODb27m);
-        issue(kTimeline6.begin(), kTimeline6.end());
+        issue(kTimeline6);
     } else {
         playOnce(DRkouaudio);
         DBkougeki->show();
         ADBkougeki->play("ADBkougekizoomIn");
-        issue(kTimeline5.begin(), kTimeline5.end());
+        issue(kTimeline5);
     }
 }
 
-void GameDirector::STOPonB0() { cancelEach(kStopB0.names().data(), kStopB0.names().data() + kStopB0.count); }
+void GameDirector::STOPonB0() { cancelEach(std::span(kStopB0.names().data(), kStopB0.count)); }
 
 // Nothing calls it: the second tap's timelines always run to their end.
-void GameDirector::STOPonC0() { cancelEach(kStopC0.names().data(), kStopC0.names().data() + kStopC0.count); }
+void GameDirector::STOPonC0() { cancelEach(std::span(kStopC0.names().data(), kStopC0.count)); }
 
 void GameDirector::LBACs0() { LbaEF2->hide(); }
 

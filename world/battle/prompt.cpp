@@ -6,14 +6,6 @@ namespace mansion {
 
 using namespace battle;
 
-void GameDirector::issue(const Cue* first, const Cue* last) {
-    for (const Cue* c = first; c != last; ++c) engine().scheduler.invokeMs(stepName(c->step), c->ms);
-}
-
-void GameDirector::cancelEach(const Step* first, const Step* last) {
-    for (const Step* s = first; s != last; ++s) CancelInvoke(*s);
-}
-
 void GameDirector::wLtobira() {
     bokesi();
     playOnce(idoaudio);
@@ -69,7 +61,7 @@ void GameDirector::wLbaOK() {
     labelB->show();
     playOnce(Tpiaudio);
     boxEN();
-    issue(kOpening.begin(), kOpening.end());
+    issue(kOpening);
 }
 
 void GameDirector::LBAop1() {
@@ -149,7 +141,7 @@ void GameDirector::MEDUkoeX1() {
     xlabelB->setText(" ");
     SSS1 = SSS1MEx1;
     SSS2 = SSS2MEx1;
-    issue(kMedusaPage.begin(), kMedusaPage.end());
+    issue(kMedusaPage);
 }
 
 void GameDirector::MEDUkoeX2() {
@@ -157,7 +149,7 @@ void GameDirector::MEDUkoeX2() {
     xlabelB->setText(" ");
     SSS1 = SSS1MEx2;
     SSS2 = SSS2MEx2;
-    issue(kMedusaPage.begin(), kMedusaPage.end());
+    issue(kMedusaPage);
 }
 
 void GameDirector::wBAok() {
@@ -168,14 +160,14 @@ void GameDirector::wBAok() {
     playOnce(Tpiaudio);
     LBAbo->show();
     boxENon();
-    issue(kItemWindow.begin(), kItemWindow.end());
+    issue(kItemWindow);
 }
 
 void GameDirector::LBAtaiki1() { ga002->image().setPicture(gaLA1); }
 void GameDirector::LBAtaiki2() { ga002->image().setPicture(gaLA2); }
 void GameDirector::LBAtaiki3() { ga002->image().setPicture(gaLA3); }
 
-void GameDirector::STOPonA0() { cancelEach(kStopA0.names().data(), kStopA0.names().data() + kStopA0.count); }
+void GameDirector::STOPonA0() { cancelEach(std::span(kStopA0.names().data(), kStopA0.count)); }
 
 void GameDirector::AnoLAST() {
     STOPonA0();
@@ -184,7 +176,7 @@ void GameDirector::AnoLAST() {
     ga002->hide();
     ga003->show();
     LbaEF->image().setPicture(gaLKOUti);
-    issue(kTimeout.begin(), kTimeout.end());
+    issue(kTimeout);
 }
 
 // Nothing starts it: the item window without the idle loop and without the timeout.

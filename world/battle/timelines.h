@@ -12,7 +12,6 @@
 
 namespace mansion::battle {
 
-using Cue = GameDirector::Cue;
 using S = Step;
 
 template <size_t A, size_t B>

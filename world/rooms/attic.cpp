@@ -11,28 +11,19 @@ namespace mansion {
 namespace {
 
 // One delayed step of a timeline, with its delay from the tap that starts it.
-struct Cue {
-    double seconds;
-    Step step;
-};
-
-void runTimeline(GameDirector& d, std::span<const Cue> cues) {
-    for (const Cue& c : cues) d.Invoke(c.step, c.seconds);
-}
-
 constexpr Cue kPutOutFire[] = {
-    {0.2, Step::Twater1}, {0.5, Step::Twater15}, {0.7, Step::Twater2}, {0.9, Step::Twater3}, {1.3, Step::Twater4},
+    {200, Step::Twater1}, {500, Step::Twater15}, {700, Step::Twater2}, {900, Step::Twater3}, {1300, Step::Twater4},
 };
-constexpr Cue kOpenFireplaceBox[] = {{0.7, Step::TdOP1}, {1.2, Step::TdOP2}, {1.8, Step::TdOP3}};
+constexpr Cue kOpenFireplaceBox[] = {{700, Step::TdOP1}, {1200, Step::TdOP2}, {1800, Step::TdOP3}};
 constexpr Cue kOpenHatch[] = {
-    {0.1, Step::TtenOP1},
-    {0.8, Step::TtenOP2},
-    {1.6, Step::TtenOP3},
-    {1.8, Step::TtenOP4},
+    {100, Step::TtenOP1},
+    {800, Step::TtenOP2},
+    {1600, Step::TtenOP3},
+    {1800, Step::TtenOP4},
 };
 constexpr Cue kOpenAtticDoor[] = {
-    {0.8, Step::Tpasskai1}, {2.0, Step::Tpasskai2}, {3.0, Step::Tpasskai3},
-    {4.3, Step::Tpasskai4}, {4.5, Step::Tpasskai5},
+    {800, Step::Tpasskai1}, {2000, Step::Tpasskai2}, {3000, Step::Tpasskai3},
+    {4300, Step::Tpasskai4}, {4500, Step::Tpasskai5},
 };
 
 // The panel's symbols in turning order; after the last comes the first again.
@@ -76,7 +67,7 @@ void GameDirector::wfire4() {
         if (onitem != "瓶３") return;
         HINT1 = 7;
         boOFF();
-        runTimeline(*this, kPutOutFire);
+        issue(kPutOutFire);
         return;
     }
     // The fire is out: the same spot now opens the box.
@@ -94,7 +85,7 @@ void GameDirector::wfire4() {
     gazouKESI();
     ga001->image().setPicture(ga5danroC);
     fire4->hide();
-    runTimeline(*this, kOpenFireplaceBox);
+    issue(kOpenFireplaceBox);
 }
 
 void GameDirector::Twater1() {
@@ -162,7 +153,7 @@ void GameDirector::wten4() {
         HINT1 = 13;
         boOFF();
         // The sword is not used up.
-        runTimeline(*this, kOpenHatch);
+        issue(kOpenHatch);
         return;
     }
     // Up the ladder into the attic.
@@ -237,7 +228,7 @@ void GameDirector::TpassGO(int index, SceneObject* display) {
     for (size_t k = 0; k < 5; ++k)
         if (Tpassnum[k] != kPanelAnswer[k]) return;
     boOFF();
-    runTimeline(*this, kOpenAtticDoor);
+    issue(kOpenAtticDoor);
 }
 
 void GameDirector::Tpasskai1() {

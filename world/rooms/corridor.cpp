@@ -6,50 +6,40 @@ namespace mansion {
 
 namespace {
 
-struct Cue {
-    double at;  // seconds from the handler's tap
-    Step step;
-};
-
-template <size_t N>
-void issue(GameDirector& d, const Cue (&cues)[N]) {
-    for (const Cue& c : cues) d.Invoke(c.step, c.at);
-}
-
 constexpr Cue kWater[] = {
-    {1.0, Step::QinW2},
-    {1.8, Step::QinW3},
-    {2.4, Step::QinW4},
-    {3.1, Step::QinW5},
+    {1000, Step::QinW2},
+    {1800, Step::QinW3},
+    {2400, Step::QinW4},
+    {3100, Step::QinW5},
 };
 
 constexpr Cue kCan[] = {
-    {0.7, Step::TbdOP1},
-    {1.2, Step::TbdOP2},
-    {2.0, Step::TbdOP3},
+    {700, Step::TbdOP1},
+    {1200, Step::TbdOP2},
+    {2000, Step::TbdOP3},
 };
 
 constexpr Cue kApple[] = {
-    {1.0, Step::HAtime1},
-    {2.5, Step::HAtime2},
-    {3.3, Step::HAtime3},
-    {4.1, Step::HAtime4},
+    {1000, Step::HAtime1},
+    {2500, Step::HAtime2},
+    {3300, Step::HAtime3},
+    {4100, Step::HAtime4},
 };
 
 constexpr Cue kThreat[] = {
-    {0.1, Step::HACtime1},
-    {0.3, Step::HACtime2},
-    {0.5, Step::HACtime3},
-    {0.7, Step::HACtime4},
+    {100, Step::HACtime1},
+    {300, Step::HACtime2},
+    {500, Step::HACtime3},
+    {700, Step::HACtime4},
 };
 
 constexpr Cue kLever[] = {
-    {0.1, Step::TrebaOP1},
-    {1.0, Step::TrebaOP2},
-    {1.8, Step::TrebaOP3},
-    {2.6, Step::TrebaOP4},
-    {3.4, Step::TrebaOP5},
-    {3.6, Step::TrebaOP6},
+    {100, Step::TrebaOP1},
+    {1000, Step::TrebaOP2},
+    {1800, Step::TrebaOP3},
+    {2600, Step::TrebaOP4},
+    {3400, Step::TrebaOP5},
+    {3600, Step::TrebaOP6},
 };
 
 }  // namespace
@@ -175,7 +165,7 @@ void GameDirector::wQana1() {
         boOFF();
         QinW1();
         Qdou = 2;
-        issue(*this, kWater);  // the back target stays 8: back returns to device Q
+        issue(kWater);  // the back target stays 8: back returns to device Q
         return;
     }
     // The water is in: the can comes out whatever is selected.
@@ -190,7 +180,7 @@ void GameDirector::wQana1() {
     itemgazou->image().setPicture(ga1kan1);
     playOnce(KANkaaudio);
     HINT1 = 9;
-    issue(*this, kCan);
+    issue(kCan);
     Qana1->hide();
 }
 
@@ -259,9 +249,9 @@ void GameDirector::whebi1() {
         playOnce(hebiAaudio);
         itemgousei();
         HINT1 = 11;
-        issue(*this, kApple);
+        issue(kApple);
     } else {
-        issue(*this, kThreat);
+        issue(kThreat);
     }
 }
 
@@ -353,7 +343,7 @@ void GameDirector::wrebaON1() {
     KIROpoiYOU12 = 5;
     HINT1 = 15;
     rebaON1->hide();
-    issue(*this, kLever);
+    issue(kLever);
 }
 
 void GameDirector::TrebaOP1() {

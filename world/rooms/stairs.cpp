@@ -10,23 +10,13 @@ namespace {
 constexpr int kFirstFive = 44231;
 constexpr int kLast = 3;
 
-struct Timed {
-    double seconds;
-    Step step;
-};
-
 // The hand pulls the report out of the statue; from the mark close-up the statue is put back in
 // view first, so that run is a second longer.
-constexpr Timed kHandFromStatue[] = {{1.5, Step::Theisi1}, {2.5, Step::Theisi2}, {3.8, Step::Theisi3}};
-constexpr Timed kHandFromMark[] = {
-    {1.0, Step::Theisi0}, {2.5, Step::Theisi1}, {3.5, Step::Theisi2}, {4.8, Step::Theisi3}};
+constexpr Cue kHandFromStatue[] = {{1500, Step::Theisi1}, {2500, Step::Theisi2}, {3800, Step::Theisi3}};
+constexpr Cue kHandFromMark[] = {
+    {1000, Step::Theisi0}, {2500, Step::Theisi1}, {3500, Step::Theisi2}, {4800, Step::Theisi3}};
 
-constexpr Timed kLockOpens[] = {{0.9, Step::TOTPkai1}, {1.5, Step::TOTPkai2}};
-
-template <size_t N>
-void issue(GameDirector& d, const Timed (&timeline)[N]) {
-    for (const Timed& t : timeline) d.Invoke(t.step, t.seconds);
-}
+constexpr Cue kLockOpens[] = {{900, Step::TOTPkai1}, {1500, Step::TOTPkai2}};
 
 Picture* lampPicture(const GameDirector& d, int suzi) {
     switch (suzi) {
@@ -140,12 +130,12 @@ void GameDirector::wheisi2MHbo() {
     if (boSjo == 1) {
         GAheis2MH->image().setPicture(ga1heisi2B);
         GAheis2MH->show();
-        issue(*this, kHandFromStatue);
+        issue(kHandFromStatue);
     } else {
         // The mark's hotspots are not redrawn over the statue: as the game has it.
         ga001->image().setPicture(ga1heisi2A);
         boSjo = 1;
-        issue(*this, kHandFromMark);
+        issue(kHandFromMark);
     }
 }
 
@@ -243,7 +233,7 @@ void GameDirector::OTPCounter(int suzi) {
                 OTPans->show();
                 playOnce(monOKaudio);
                 // The counters stay at the solution until the back arrow clears them.
-                issue(*this, kLockOpens);
+                issue(kLockOpens);
             } else {
                 OTPdoko = 0;
                 OTPnum = 0;

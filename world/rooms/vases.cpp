@@ -9,19 +9,9 @@ namespace mansion {
 
 namespace {
 
-struct Cue {
-    double at;  // seconds from the tap that starts the sequence
-    Step step;
-};
-
-template <size_t N>
-void runTimeline(GameDirector& d, const Cue (&cues)[N]) {
-    for (const Cue& c : cues) d.Invoke(c.step, c.at);
-}
-
-constexpr Cue kLeftOpening[] = {{1.0, Step::Lpasskai1}, {2.0, Step::Lpasskai2}};
-constexpr Cue kMiddleOpening[] = {{0.4, Step::Spasskai1}, {2.4, Step::Spasskai2}};
-constexpr Cue kRightOpening[] = {{1.0, Step::Rpasskai1}, {3.0, Step::Rpasskai2}};
+constexpr Cue kLeftOpening[] = {{1000, Step::Lpasskai1}, {2000, Step::Lpasskai2}};
+constexpr Cue kMiddleOpening[] = {{400, Step::Spasskai1}, {2400, Step::Spasskai2}};
+constexpr Cue kRightOpening[] = {{1000, Step::Rpasskai1}, {3000, Step::Rpasskai2}};
 
 constexpr int kLeftCode[4] = {0, 8, 2, 5};      // element 0 has no dial
 constexpr int kRightCode[5] = {0, 1, 6, 8, 9};  // element 0 has no dial
@@ -202,7 +192,7 @@ void GameDirector::hakoLpass(int suzi) {
         if (Lpassnum[k] != kLeftCode[k]) return;
     bokesi();
     boOFF();
-    runTimeline(*this, kLeftOpening);
+    issue(kLeftOpening);
 }
 
 void GameDirector::Lpasskai1() {
@@ -270,7 +260,7 @@ void GameDirector::hakoSCounter(int suzi) {
             hakoSkai = 1;
             boOFF();
             hakoSm6->image().setPicture(hakoSmOK);
-            runTimeline(*this, kMiddleOpening);
+            issue(kMiddleOpening);
         } else {
             // The lamps of presses 1-5 stay lit beside the NG lamp until the next first press.
             playOnce(hazure2audio);
@@ -322,7 +312,7 @@ void GameDirector::hakoRpass(int suzi) {
     HINT1 = 6;
     // The dials stay in view under the lock while the digits go with the clearing.
     showAll({hakoRm1, hakoRm2, hakoRm3, hakoRm4});
-    runTimeline(*this, kRightOpening);
+    issue(kRightOpening);
 }
 
 void GameDirector::Rpasskai1() {

@@ -6,15 +6,10 @@ namespace mansion {
 
 namespace {
 
-struct Cue {
-    double at;  // seconds from the keyhole tap
-    Step step;
-};
-
 constexpr Cue kEscapeEnding[] = {
-    {0.5, Step::OPmonitaon1}, {1.5, Step::OPmonitaon2}, {2.5, Step::OPmonitaon25},
-    {3.0, Step::OPmonitaon3}, {4.0, Step::OPmonitaon4}, {5.0, Step::OPmonitaon5},
-    {6.0, Step::OPmonitaon6}, {7.0, Step::OPmonitaon7}, {12.0, Step::OPlast},
+    {500, Step::OPmonitaon1}, {1500, Step::OPmonitaon2}, {2500, Step::OPmonitaon25},
+    {3000, Step::OPmonitaon3}, {4000, Step::OPmonitaon4}, {5000, Step::OPmonitaon5},
+    {6000, Step::OPmonitaon6}, {7000, Step::OPmonitaon7}, {12000, Step::OPlast},
 };
 
 // Taken flags of bottles 1 to 3, the coin and the six reports (report 3's flag is also the final
@@ -107,7 +102,7 @@ void GameDirector::wnobuKAGI3() {
     if (escapedWithoutListedItems()) KIROpoiYOU35 = 3;
     // Earned now, so saved now: the ending takes twelve seconds.
     SAVE();
-    for (const Cue& c : kEscapeEnding) Invoke(c.step, c.at);
+    issue(kEscapeEnding);
 }
 
 void GameDirector::nobumonitaon1() { ga001->image().setPicture(ga3no1no1); }
@@ -166,9 +161,5 @@ void GameDirector::OPmonitaon13() { last->image().setColour(color7); }
 void GameDirector::OPmonitaon14() { last->image().setColour(color8); }
 void GameDirector::OPmonitaon15() { last->image().setColour(color9); }
 void GameDirector::OPmonitaon16() { last->image().setColour(color10); }
-
-// borrowed until the end screens land
-void GameDirector::rebixyu() {}
-void GameDirector::CLbo() {}
 
 }  // namespace mansion

@@ -6,20 +6,10 @@ namespace mansion {
 
 namespace {
 
-struct Cue {
-    double at;  // seconds from the handler's tap
-    Step step;
-};
-
-template <size_t N>
-void issue(GameDirector& d, const Cue (&cues)[N]) {
-    for (const Cue& c : cues) d.Invoke(c.step, c.at);
-}
-
 constexpr Cue kBoxOpens[] = {
-    {0.4, Step::H4passkai1},
-    {1.2, Step::H4passkai2},
-    {2.2, Step::H4passkai3},
+    {400, Step::H4passkai1},
+    {1200, Step::H4passkai2},
+    {2200, Step::H4passkai3},
 };
 
 // Down, right, up, left, up for U1, U2, S1, S2, S3.
@@ -300,7 +290,7 @@ void GameDirector::hako4Counter(int key) {
             hako4kai = 1;
             boOFF();
             boSjo = 3;
-            issue(*this, kBoxOpens);
+            issue(kBoxOpens);
         } else {
             hako4doko = 7;
         }
