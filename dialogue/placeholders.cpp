@@ -5,7 +5,5 @@
 namespace mansion {
 
 void GameDirector::bookSSSx1KB() {}
-void GameDirector::bookGO5xKESI() {}
-void GameDirector::bookNO2yes() {}
 
 }  // namespace mansion
