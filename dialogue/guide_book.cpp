@@ -102,8 +102,8 @@ void GameDirector::bookGO4() {
         SceneObject* object;
         Animation* clip;
     };
-    for (const Layer& l : {Layer{MGMG, AMGMG}, Layer{TNTN, ATNTN}, Layer{TNhane, ATNhane}, Layer{wing, Awing},
-                           Layer{nameG, AnameG}}) {
+    for (const Layer& l :
+         {Layer{MGMG, AMGMG}, Layer{TNTN, ATNTN}, Layer{TNhane, ATNhane}, Layer{wing, Awing}, Layer{nameG, AnameG}}) {
         l.object->show();
         l.clip->play("www1");
     }
@@ -179,8 +179,9 @@ void GameDirector::bookGO5xEX() {
 
 // After a confirmed records reset: the title takes over, so the lock stays as it is.
 void GameDirector::bookGO5xKESI() {
-    for (SceneObject* o : {mbookNO1, mbookNO2, hintoG, mbookNO3, mbookm, TAP, SSSmoni, MGMG, TNTN, TNhane, wing, SSS,
-                           KIROwaku, Psen, Psen2, KIROrese, KIRObo, mbookNO4, nameG, KIDOUyou})
+    for (SceneObject* o :
+         {mbookNO1, mbookNO2, hintoG,   mbookNO3, mbookm, TAP,      SSSmoni, MGMG,     TNTN,  TNhane,
+          wing,     SSS,      KIROwaku, Psen,     Psen2,  KIROrese, KIRObo,  mbookNO4, nameG, KIDOUyou})
         o->hide();
     SHcount = 0;
     TAPw = 0;

@@ -44,31 +44,18 @@ constexpr PageLines kHint20[] = {PAGE(20, 0), PAGE(20, 1), PAGE(20, 2), PAGE(20,
 
 struct Hint {
     std::span<const PageLines> pages;
-    Picture* GameDirector::* picture;
+    Picture* GameDirector::*picture;
 };
 
 // Hint n at index n - 1; its record is 12 + n.
 const Hint kHints[20] = {
-    {kHint01, &GameDirector::hintoG01},
-    {kHint02, &GameDirector::hintoG02},
-    {kHint03, &GameDirector::hintoG03},
-    {kHint04, &GameDirector::hintoG04},
-    {kHint05, &GameDirector::hintoG05},
-    {kHint06, &GameDirector::hintoG06},
-    {kHint07, &GameDirector::hintoG07},
-    {kHint08, &GameDirector::hintoG08},
-    {kHint09, &GameDirector::hintoG09},
-    {kHint10, &GameDirector::hintoG10},
-    {kHint11, &GameDirector::hintoG11},
-    {kHint12, &GameDirector::hintoG12},
-    {kHint13, &GameDirector::hintoG13},
-    {kHint14, &GameDirector::hintoG14},
-    {kHint15, &GameDirector::hintoG15},
-    {kHint16, &GameDirector::hintoG16},
-    {kHint17, &GameDirector::hintoG17},
-    {kHint18, &GameDirector::hintoG18},
-    {kHint19, &GameDirector::hintoG19},
-    {kHint20, &GameDirector::hintoG20},
+    {kHint01, &GameDirector::hintoG01}, {kHint02, &GameDirector::hintoG02}, {kHint03, &GameDirector::hintoG03},
+    {kHint04, &GameDirector::hintoG04}, {kHint05, &GameDirector::hintoG05}, {kHint06, &GameDirector::hintoG06},
+    {kHint07, &GameDirector::hintoG07}, {kHint08, &GameDirector::hintoG08}, {kHint09, &GameDirector::hintoG09},
+    {kHint10, &GameDirector::hintoG10}, {kHint11, &GameDirector::hintoG11}, {kHint12, &GameDirector::hintoG12},
+    {kHint13, &GameDirector::hintoG13}, {kHint14, &GameDirector::hintoG14}, {kHint15, &GameDirector::hintoG15},
+    {kHint16, &GameDirector::hintoG16}, {kHint17, &GameDirector::hintoG17}, {kHint18, &GameDirector::hintoG18},
+    {kHint19, &GameDirector::hintoG19}, {kHint20, &GameDirector::hintoG20},
 };
 
 bool taken(const GameDirector& d, size_t item) { return d.item22[item] != 0; }

@@ -62,7 +62,8 @@ protected:
     std::vector<Button*> menuButtons() { return {d().xmbookNO1, d().xmbookNO2, d().xmbookNO3, d().xmbookNO4}; }
     std::vector<SceneObject*> menuItems() { return {d().mbookNO1, d().mbookNO2, d().mbookNO3, d().mbookNO4}; }
     std::vector<SceneObject*> talkScreen() {
-        return {d().SSS, d().SSSmoni, d().TAP, d().labelA, d().labelB, d().MGMG, d().TNTN, d().TNhane, d().wing, d().nameG};
+        return {d().SSS,  d().SSSmoni, d().TAP,    d().labelA, d().labelB,
+                d().MGMG, d().TNTN,    d().TNhane, d().wing,   d().nameG};
     }
     void setRate(int rate) {
         for (int r = 1; r <= 36; ++r) d().recordField(r) = 0;
@@ -200,8 +201,7 @@ TEST_F(Book, ClosingTakesTheOtherItemsOutOfPlayBeforeTheyLeave) {
     launch();
     openToMenu();
     tap("xmbookNO4");
-    for (const char* other : {"xmbookNO1", "xmbookNO2", "xmbookNO3"})
-        EXPECT_FALSE(game->tap(other).delivered) << other;
+    for (const char* other : {"xmbookNO1", "xmbookNO2", "xmbookNO3"}) EXPECT_FALSE(game->tap(other).delivered) << other;
     // So no hint question can pop up over the room.
     game->advance(3000);
     EXPECT_FALSE(d().mbookQ->shown());
@@ -357,8 +357,8 @@ TEST_F(Book, CloseItemAfterAGameOverHintFadesBackToTheGameOverScreen) {
     EXPECT_EQ(d().HintoOWARI, 0);
     EXPECT_TRUE(d().TAIm01audio->playing());
     EXPECT_TRUE(d().TAIm02audio->playing());
-    const std::pair<const char*, int64_t> steps[] = {
-        {"ST1G", 100}, {"GGGxx", 900}, {"GnoSTT", 1000}, {"ST3G", 1200}, {"ST4G", 2000}, {"bookGO5x", 500}};
+    const std::pair<const char*, int64_t> steps[] = {{"ST1G", 100},  {"GGGxx", 900}, {"GnoSTT", 1000},
+                                                     {"ST3G", 1200}, {"ST4G", 2000}, {"bookGO5x", 500}};
     for (const auto& [name, ms] : steps) EXPECT_EQ(due(name), std::vector<int64_t>{ms}) << name;
     game->advance(1000);
     EXPECT_EQ(d().Ghinto, 0);
@@ -369,8 +369,9 @@ TEST_F(Book, CloseItemOverTheEndScreensClosesOnlyTheOtherAppsWindow) {
     for (int from : {1, 2}) {
         SCOPED_TRACE(from);
         launch();
-        std::vector<Button*> buttons = from == 2 ? std::vector<Button*>{d().xboTAI2, d().xboCma, d().xboCre}
-                                                 : std::vector<Button*>{d().xboTAI, d().xboGOCONTE, d().xboGOs, d().xboGOz};
+        std::vector<Button*> buttons = from == 2
+                                           ? std::vector<Button*>{d().xboTAI2, d().xboCma, d().xboCre}
+                                           : std::vector<Button*>{d().xboTAI, d().xboGOCONTE, d().xboGOs, d().xboGOz};
         for (Button* b : buttons) b->setInteractable(false);
         d().MkaraIKINUKI = from;
         d().HintoOWARI = 1;
@@ -515,8 +516,8 @@ TEST_F(HintOffer, NoAfterTheGameOverTalkReturnsToTheGameOverScreen) {
     tap("xmbookQno");
     for (Button* b : menuButtons()) EXPECT_FALSE(b->interactable());
     EXPECT_TRUE(due("bookGO5a").empty());
-    const std::pair<const char*, int64_t> steps[] = {
-        {"ST1G", 100}, {"GGGxx", 900}, {"GnoSTT", 1000}, {"ST3G", 1200}, {"ST4G", 2000}, {"bookNO2", 1800}};
+    const std::pair<const char*, int64_t> steps[] = {{"ST1G", 100},  {"GGGxx", 900}, {"GnoSTT", 1000},
+                                                     {"ST3G", 1200}, {"ST4G", 2000}, {"bookNO2", 1800}};
     for (const auto& [name, ms] : steps) EXPECT_EQ(due(name), std::vector<int64_t>{ms}) << name;
     game->advance(1000);
     EXPECT_EQ(d().GnoST, 0);
@@ -568,7 +569,12 @@ const StageCase kStages[] = {
     {"23", {{"HINT1", 23}}, 0},
 };
 
-Line hintLine(GameDirector& d, int line, int hint, int page);
+// Line 1 or 2 of page k of hint n, looked up by name: the test's own cross-check of the choice's table.
+Line hintLine(int line, int hint, int page) {
+    std::string name =
+        "S" + std::to_string(line) + "xHS" + (hint < 10 ? "0" : "") + std::to_string(hint) + "x" + std::to_string(page);
+    return std::get<Line>(findField(name)->member);
+}
 
 TEST_F(Book, HintChoiceFollowsTheStageTable) {
     launch();
@@ -600,8 +606,8 @@ TEST_F(Book, HintChoiceFollowsTheStageTable) {
             SCOPED_TRACE(k);
             // The buffers refer to the hint's own lines; the ones past its pages keep what they held.
             if (c.hint && k < pages) {
-                EXPECT_TRUE(g.pageBuffer(1, k).sameArray(g.*hintLine(g, 1, c.hint, k)));
-                EXPECT_TRUE(g.pageBuffer(2, k).sameArray(g.*hintLine(g, 2, c.hint, k)));
+                EXPECT_TRUE(g.pageBuffer(1, k).sameArray(g.*hintLine(1, c.hint, k)));
+                EXPECT_TRUE(g.pageBuffer(2, k).sameArray(g.*hintLine(2, c.hint, k)));
             } else {
                 EXPECT_TRUE(g.pageBuffer(1, k).sameArray(g.S1xHS22x0));
                 EXPECT_TRUE(g.pageBuffer(2, k).sameArray(g.S2xHS22x0));
@@ -614,14 +620,6 @@ TEST_F(Book, HintChoiceFollowsTheStageTable) {
         EXPECT_TRUE(g.xTAP->interactable());
         for (int r = 13; r <= 32; ++r) EXPECT_EQ(g.recordField(r), r == 12 + c.hint ? 1 : 0) << r;
     }
-}
-
-Line hintLine(GameDirector& d, int line, int hint, int page) {
-    // The lookup by name is the test's own cross-check of the choice's table.
-    std::string name = "S" + std::to_string(line) + "xHS" + (hint < 10 ? "0" : "") + std::to_string(hint) + "x" +
-                       std::to_string(page);
-    (void)d;
-    return std::get<Line>(findField(name)->member);
 }
 
 TEST_F(HintOffer, GrantedHintStartsOnTheFirstTapWithItsRecordAndStatusLine) {
