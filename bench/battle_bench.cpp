@@ -34,7 +34,7 @@ void BM_FirstTapWithTheSword(benchmark::State& state) {
     const auto& w = battle::kItemWindow;
     for (auto _ : state) {
         state.PauseTiming();
-        s.d.issue(w.data(), w.data() + w.size());
+        s.d.issue(w);
         state.ResumeTiming();
         s.d.wLBAbo();
         state.PauseTiming();
@@ -50,7 +50,7 @@ void BM_StopListWithTimeline1Pending(benchmark::State& state) {
     const auto& t = battle::kTimeline1;
     for (auto _ : state) {
         state.PauseTiming();
-        s.d.issue(t.data(), t.data() + t.size());
+        s.d.issue(t);
         state.ResumeTiming();
         s.d.STOPonB0();
     }
@@ -63,7 +63,7 @@ void BM_FirstTapThenSecondTap(benchmark::State& state) {
     Started s;
     const auto& w = battle::kItemWindow;
     for (auto _ : state) {
-        s.d.issue(w.data(), w.data() + w.size());
+        s.d.issue(w);
         s.d.onitem = "剣";
         s.d.wLBAbo();
         s.d.onitem = "鏡";

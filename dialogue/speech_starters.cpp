@@ -77,13 +77,4 @@ void GameDirector::bookHATU2() {
 
 void GameDirector::tapDASI() { xTAP->setInteractable(true); }
 
-// borrowed until book lands
-void GameDirector::bookGO5a() {}
-void GameDirector::bookGO5b() {}
-void GameDirector::bookGO5c() {}
-void GameDirector::bookGO5d() {}
-void GameDirector::bookGO1x2() {}
-void GameDirector::hintoDORE() {}
-void GameDirector::bookNO3yes() {}
-
 }  // namespace mansion

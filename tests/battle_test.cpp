@@ -576,7 +576,7 @@ TEST_F(Battle, WhiteFrameTouchesBothLayers) {
 TEST(BattleStopLists, SecondTapStopsEveryFirstTapTimeline) {
     auto game = startedGame();
     GameDirector& d = game->director();
-    auto issueAll = [&](auto&... tables) { (d.issue(tables.data(), tables.data() + tables.size()), ...); };
+    auto issueAll = [&](auto&... tables) { (d.issue(tables), ...); };
     issueAll(battle::kTimeout, battle::kOpening, battle::kTimeline1, battle::kTimeline2, battle::kTimeline3);
     EXPECT_EQ(game->engine().scheduler.pending(), 357u);
     std::set<std::string> names;
@@ -591,8 +591,8 @@ TEST(BattleStopLists, SecondTapStopsEveryFirstTapTimeline) {
 TEST(BattleStopLists, UnusedSecondTapStopListKeepsItsTwoDifferences) {
     auto game = startedGame();
     GameDirector& d = game->director();
-    for (const auto* t : {battle::kTimeline4.data(), battle::kTimeline5.data()}) d.issue(t, t + 31);
-    d.issue(battle::kTimeline6.data(), battle::kTimeline6.data() + battle::kTimeline6.size());
+    for (const auto* t : {battle::kTimeline4.data(), battle::kTimeline5.data()}) d.issue(std::span(t, 31));
+    d.issue(battle::kTimeline6);
     EXPECT_EQ(game->engine().scheduler.pending(), 127u);
     d.STOPonC0();
     std::vector<std::string> left;
@@ -608,7 +608,7 @@ TEST(BattleStopLists, UnusedSecondTapStopListKeepsItsTwoDifferences) {
 TEST(BattleStopLists, ItemWindowStopListTakesTheIdleLoopAndTheTimeout) {
     auto game = startedGame();
     GameDirector& d = game->director();
-    d.issue(battle::kItemWindow.data(), battle::kItemWindow.data() + battle::kItemWindow.size());
+    d.issue(battle::kItemWindow);
     d.ga002->image().setPicture(d.gaLA3);
     d.STOPonA0();
     EXPECT_EQ(game->engine().scheduler.pending(), 0u);

@@ -85,16 +85,20 @@ inline size_t fingerprint(Game& g) {
 }
 
 // A bounded search from the state the steps reach for a way to the title or the menu: every
-// sequence of up to `depth` taps, each followed by a long wait (timed sequences end by themselves).
-// Replays from the start for every try. Returns the way found, or nullopt for a trap.
+// sequence of up to `depth` taps, each followed by a long wait (timed sequences end by themselves),
+// breadth first, a state seen before not searched twice, at most `budget` tries. Replays from the
+// start for every try. Returns the way found, or nullopt for a trap.
 inline std::optional<std::vector<PlayStep>> wayOut(const std::map<std::string, int32_t>& saved,
-                                                   const std::vector<PlayStep>& steps, int depth) {
+                                                   const std::vector<PlayStep>& steps, int depth,
+                                                   size_t budget = 3000) {
+    size_t tries = 0;
     const PlayStep settle{"", 30000};
     std::vector<std::vector<PlayStep>> frontier{{}};
     std::set<size_t> seen;
     for (int level = 0; level <= depth; ++level) {
         std::vector<std::vector<PlayStep>> next;
         for (const auto& path : frontier) {
+            if (++tries > budget) return std::nullopt;
             auto trial = steps;
             trial.insert(trial.end(), path.begin(), path.end());
             auto g = replayed(saved, trial);

@@ -14,6 +14,9 @@ namespace {
 using namespace testing;
 using Saved = std::map<std::string, int32_t>;
 
+// Deep enough to read a whole hint page by page.
+constexpr int kSearchDepth = 12;
+
 uint64_t envOr(const char* name, uint64_t fallback) {
     const char* v = std::getenv(name);
     return v && *v ? std::strtoull(v, nullptr, 10) : fallback;
@@ -111,13 +114,13 @@ TEST(RandomPlay, NothingBreaksAndThePlayerCanAlwaysGetOut) {
             const std::string why = broken(g->director());
             ASSERT_TRUE(why.empty()) << run.report(why);
         }
-        if (!wayOut(saved, run.steps, 3)) {
+        if (!wayOut(saved, run.steps, kSearchDepth)) {
             // A trap keeps the player for good: find the step that sprang it.
             size_t lo = 0, hi = run.steps.size();
             while (lo + 1 < hi) {
                 const size_t mid = (lo + hi) / 2;
                 const std::vector<PlayStep> prefix(run.steps.begin(), run.steps.begin() + static_cast<long>(mid));
-                (wayOut(saved, prefix, 3) ? lo : hi) = mid;
+                (wayOut(saved, prefix, kSearchDepth) ? lo : hi) = mid;
             }
             run.steps.resize(hi);
             FAIL() << run.report("no way back to the title or the menu after step " + std::to_string(hi) + " (" +
@@ -136,7 +139,7 @@ TEST(NoTrap, ReturnToTheTitleFromUnderAnOpenCloseUp) {
         {"start", 0}, {"", 2100}, {"box0", 0}, {"box0", 0}, {"ITbinU", 0}, {"box1", 0}, {"ITzen", 0},
         {"", 1500}, {"menu", 0}, {"menuT", 0}, {"Ral", 0}, {"", 2500}, {"batu", 0}, {"boL", 0}, {"", 1000},
     };
-    auto way = wayOut(saved, steps, 3);
+    auto way = wayOut(saved, steps, kSearchDepth);
     EXPECT_TRUE(way.has_value()) << "trapped after:\n" << scriptOf(steps);
 }
 

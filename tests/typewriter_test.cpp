@@ -610,14 +610,10 @@ TEST_F(Box, TheAcceptedPagesFlagsComeBeforeThePageRules) {
     ASSERT_TRUE(tap());
     EXPECT_EQ(d->SHhazi, 0);
     EXPECT_EQ(d->hintgDASIno, 1);
-    EXPECT_EQ(d->TAPw, 0);  // nothing else: hint page 0 is the hint choice's
-    // What the hint choice does for page 0, here by hand.
-    d->SHcount = 0;
-    d->SSS1 = d->SSS1H00;
-    d->SSS2 = d->SSS2H00;
-    d->TAPw = 0;
-    begin("SERIHUtap");
-    until(1700);
+    // The hint choice now types hint page 0; once it is out, the next tap turns to page 1.
+    EXPECT_TRUE(d->SSS1.sameArray(d->SSS1H00));
+    t0 = now();
+    until(3000);
     ASSERT_TRUE(tap());
     EXPECT_EQ(d->hintgDASIno, 0);
     EXPECT_TRUE(d->SSS1.sameArray(d->SSS1H01));

@@ -1,0 +1,193 @@
+// The guide book on wall 4's table: opening it, putting it back, the boot-up, the menu popping in
+// and the steps that take the book screen down again.
+#include "director/game_director.h"
+
+namespace mansion {
+
+void GameDirector::tableBlueButton() {
+    // Button 3 is drawn on the table only until it is taken.
+    bool onTable = item22[2] == 0;
+    GABLUEbo->setActive(onTable);
+    BLUEbo->setActive(onTable);
+}
+
+void GameDirector::wbookON() {
+    bokesi();
+    playOnce(lightByesaudio);
+    MGMG->image().setPicture(MG01A);
+    TNTN->image().setPicture(TN02);
+    // Earned again on every opening; the lock's save in bookGO1 stores it.
+    KIROpoiYOU1 = 3;
+    xlabelA->setText(" ");
+    xlabelB->setText(" ");
+    // The items are still hidden; the pop-in steps show them.
+    for (Button* b : {xmbookNO1, xmbookNO2, xmbookNO3, xmbookNO4}) b->setInteractable(true);
+    Invoke(Step::bookGO1, 0.01);
+    Invoke(Step::bookGO2, 0.5);
+    Invoke(Step::bookGO4, 2.3);
+    if (bookHHH != 0) {
+        Invoke(Step::bookGO5a, 2.8);
+        SSS1 = SSS1Ex;
+        SSS2 = SSS2Ex;
+        Invoke(Step::bookHATU2, 2.8);
+        Invoke(Step::bookGO5b, 2.9);
+        Invoke(Step::bookGO5c, 3.0);
+        Invoke(Step::bookGO5d, 3.1);
+    } else {
+        // First opening: the introduction, whose last page brings the menu in.
+        xTAP->setInteractable(true);
+        Invoke(Step::bookHATU, 2.6);
+    }
+}
+
+void GameDirector::wbookOFF() {
+    teAGE = 0;
+    teDOU = 0;
+    bokesi();
+    idoRLkesi();
+    tableBlueButton();
+    gaLS->hide();
+    ga001->image().setPicture(ga4teA);
+    book4->show();
+    playOnce(book2audio);
+}
+
+void GameDirector::wbook() {
+    bokesi();
+    bookOFF->show();
+    bookON->show();
+    playOnce(book2audio);
+}
+
+// ---- boot-up ----
+
+void GameDirector::bookGO1() {
+    ga001->image().setPicture(bookON1);
+    KIDOUyou->image().setPicture(bookON3);
+    KIDOUyou->show();
+    AKIDOUyou->play("AKIDOUyoufadeOut");
+    // Input and slots stay off until the book is closed.
+    boOFF();
+    boxEN();
+}
+
+void GameDirector::bookGO2() {
+    playOnce(one09audio);
+    KIDOUyou->image().setPicture(bookON2);
+    KIDOUyou->show();
+    AKIDOUyou->play("AKIDOUyouflash");
+}
+
+void GameDirector::bookGO25() {
+    KIDOUyou->image().setPicture(bookON2);
+    KIDOUyou->show();
+}
+
+void GameDirector::bookGO3() {
+    ga001->image().setPicture(bookON3);
+    bookOFF->show();
+}
+
+void GameDirector::bookGO4() {
+    SA1audio->play();
+    SSS->show();
+    ASSS->play("www1");
+    SSSmoni->show();
+    ASSSmoni->play("www1");
+    TAP->show();
+    ATAP->play("www1");
+    labelA->show();
+    labelB->show();
+    struct Layer {
+        SceneObject* object;
+        Animation* clip;
+    };
+    for (const Layer& l :
+         {Layer{MGMG, AMGMG}, Layer{TNTN, ATNTN}, Layer{TNhane, ATNhane}, Layer{wing, Awing}, Layer{nameG, AnameG}}) {
+        l.object->show();
+        l.clip->play("www1");
+    }
+}
+
+// ---- the menu pops in ----
+// None of these makes the first three items interactable: whoever schedules them has done so.
+
+void GameDirector::bookGO5a() {
+    for (SceneObject* o : {KIROwaku, Psen, Psen2, KIROrese, KIRObo}) o->hide();
+    lightBELLaudio->play();
+    TNnoUS();
+    mbookNO1->show();
+    AmbookNO1->play("www1");
+}
+
+void GameDirector::bookGO5b() {
+    mbookNO2->show();
+    AmbookNO2->play("www1");
+}
+
+void GameDirector::bookGO5c() {
+    mbookNO3->show();
+    AmbookNO3->play("www1");
+}
+
+void GameDirector::bookGO5d() {
+    mbookNO4->show();
+    xmbookNO4->setInteractable(true);
+    AmbookNO4->play("www1");
+}
+
+// ---- the book screen comes down ----
+
+void GameDirector::bookGO5x() {
+    gaLS->hide();
+    ga001->image().setPicture(ga4teA);
+    book4->show();
+    tableBlueButton();
+    for (SceneObject* o : {mbookNO1, mbookNO2, hintoG, mbookNO3, mbookm, TAP, SSSmoni}) o->hide();
+    MGMG->hide();
+    AMGMG->play("www2");
+    TNTN->hide();
+    ATNTN->play("www2");
+    TNhane->hide();
+    ATNhane->play("www2");
+    wing->hide();
+    Awing->play("www2");
+    nameG->hide();
+    AmbookNO4->play("www2");
+    ASSS->play("www2");
+}
+
+void GameDirector::bookGO5x2() {
+    SSS->hide();
+    mbookNO4->hide();
+}
+
+// The hotspot `book` stays up from here on, also after the book is closed, until the next
+// stage clearing: tapping it over the table offers open and put back again. Intended.
+void GameDirector::bookGO5xEX() {
+    book->show();
+    AmbookNO4->play("www2");
+    Ambookm->play("www2");
+    hintoG->hide();
+    AKIROwaku->play("www2");
+    APsen->play("Twww2");
+    APsen2->play("Twww2");
+    AKIROrese->play("www2");
+    AKIRObo->play("www2");
+    KIBUNkesi();
+}
+
+// After a confirmed records reset: the title takes over, so the lock stays as it is.
+void GameDirector::bookGO5xKESI() {
+    for (SceneObject* o :
+         {mbookNO1, mbookNO2, hintoG,   mbookNO3, mbookm, TAP,      SSSmoni, MGMG,     TNTN,  TNhane,
+          wing,     SSS,      KIROwaku, Psen,     Psen2,  KIROrese, KIRObo,  mbookNO4, nameG, KIDOUyou})
+        o->hide();
+    SHcount = 0;
+    TAPw = 0;
+    STOPonMa();
+    labelKESI();
+    MGMG->image().setPicture(MG01A);
+}
+
+}  // namespace mansion
