@@ -157,5 +157,23 @@ TEST(NoTrap, ContinueTakesNoSecondTitleButton) {
     EXPECT_FALSE(g->director().TBK001->shown());
 }
 
+// The report reader is part of the binder's close-up: the return to the title takes it away too,
+// or its arrows would answer the how-to pages' taps and never give the title back.
+TEST(NoTrap, ReturnToTheTitleFromTheReportReader) {
+    const Saved saved = {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 7}, {"repN", 1}, {"repGetX[1]", 1},
+                         {"item22[6]", 1}, {"repKIX[1]", 1}};
+    auto g = replayed(saved, {{"start", 0}, {"", 2100}, {"box0", 0}, {"", 40}, {"box0", 0}, {"", 40}});
+    GameDirector& d = g->director();
+    d.boON();  // a sequence's end under the close-up, as the statue's hand leaves it
+    ASSERT_TRUE(replay(*g, {{"menu", 0}, {"", 40}, {"repYOMU", 0}, {"", 300}, {"menuT", 0}, {"", 40}, {"Ral", 0},
+                            {"", 2500}}));
+    EXPECT_EQ(d.repDA, 0);
+    for (SceneObject* o : {d.TBKr, d.TBKl, d.GArYOMU}) EXPECT_FALSE(o->shown()) << o->name();
+    // The how-to pages from the title turn and close as they should, and give the title back.
+    ASSERT_TRUE(replay(*g, {{"TBK", 0}, {"", 2000}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300}, {"TBKr", 0},
+                            {"", 1000}}));
+    EXPECT_TRUE(canLeave(*g));
+}
+
 }  // namespace
 }  // namespace mansion

@@ -27,6 +27,15 @@ void GameDirector::ST2C() {
     // when closed; both go without unlocking input.
     for (SceneObject* o : {boL, boR, boS}) o->hide();
     closeItemCloseUp();
+    // The binder's report reader goes with its close-up: left open, its arrows would take the
+    // how-to pages' taps on the title and never give the title back.
+    if (repDA == 1) {
+        for (SceneObject* o : {TBKr, TBKl, GArYOMU, GArYOMUx}) o->hide();
+        repDA = 0;
+        repNOpage = 0;
+        xrepYOMU->setInteractable(true);
+        xbatu->setInteractable(true);
+    }
     clearG->hide();
     AclearG->play("www2");
     bokesi();
