@@ -144,5 +144,12 @@ TEST(TextLookup, PagePointersShareTheLinesTheyPointAt) {
     EXPECT_EQ(cellOf(d.SSS1, 40), "");  // a missing cell reads as empty
 }
 
+// Every hotspot and arrow the input lock switches answers a tap: a scene line binds it to a
+// handler that exists (a binding to a missing handler does not load at all).
+TEST(SceneLoader, EveryLockedButtonIsBound) {
+    auto g = testing::newGame();
+    for (Button* b : lockSet(g->director())) EXPECT_FALSE(b->handler().empty()) << b->owner().name();
+}
+
 }  // namespace
 }  // namespace mansion
