@@ -127,7 +127,10 @@ void GameDirector::chooseHint() {
     // A stage without a hint leaves the buffers, the page count and the picture as the last
     // chosen hint left them.
     const int n = chosenHint();
-    if (n == 0) return;
+    if (n != 0) pointAtHint(n);
+}
+
+void GameDirector::pointAtHint(int n) {
     const Hint& hint = kHints[n - 1];
     hintoG->image().setPicture(this->*hint.picture);
     SHnagasa = static_cast<int32_t>(hint.pages.size());

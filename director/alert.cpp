@@ -27,12 +27,6 @@ constexpr std::array<Question, 8> kQuestions = {{
 }};
 // clang-format on
 
-StringArray& lineField(GameDirector& d, const std::string& name) {
-    return d.*std::get<StringArray GameDirector::*>(findField(name)->member);
-}
-
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 }  // namespace
 
 void GameDirector::ALartOP() {
@@ -62,24 +56,13 @@ void GameDirector::wRal() {
         wing->show();
         for (SceneObject* o : {Ral, alT3, alT2, TBK000, alT1, WAKUal, Lal}) o->hide();
         if (GSdore < 1 || GSdore > 20) return;
-        const int n = GSdore;
         GnoST = 10;
-        Picture* pictures[20] = {hintoG01,  hintoG02,  hintoG03,  hintoG04,  hintoG05,  hintoG06,  hintoG07,
-                                 hintoG08,  hintoG09,  hintoG10, hintoG11, hintoG12, hintoG13, hintoG14,
-                                 hintoG15, hintoG16, hintoG17, hintoG18, hintoG19, hintoG20};
-        hintoG->image().setPicture(pictures[n - 1]);
-        const int pages = tables::hintPageCount(n);
-        SHnagasa = pages;
         // The buffers are pointed at the hint's pages, as the hint choice does; copying cells into
         // them would write over whichever hint page a buffer still points at.
-        for (int k = 0; k < pages && k <= 6; ++k) {
-            const std::string page = twoDigits(n) + "x" + std::to_string(k);
-            lineField(*this, "SSS1H0" + std::to_string(k)) = lineField(*this, "S1xHS" + page);
-            lineField(*this, "SSS2H0" + std::to_string(k)) = lineField(*this, "S2xHS" + page);
-        }
+        pointAtHint(GSdore);
         SSS1 = SSS1m1no2;
         SSS2 = SSS2m1no2;
-        call("STOPonS");
+        STOPonS();
         Invoke(Step::bookSSSx1KB, 0.5);
         Invoke(Step::bookNO2yes, 3.0);
         return;
