@@ -118,17 +118,17 @@ int Host::runScript(std::istream& in) {
     return errors_ ? 2 : 0;
 }
 
-// Sounds, clips, URLs and ads as they happen; `log` keeps its own reading position.
+// Sounds, clips, URLs and ads as they happen; what is shown here is read, so `log` lists only
+// what came after.
 void Host::printNewEvents() {
-    const auto& entries = game_.engine().log.entries();
-    for (; eventsShown_ < entries.size(); ++eventsShown_) out_ << "* " << entries[eventsShown_].line() << "\n";
+    for (const auto& e : game_.engine().log.take()) out_ << "* " << e.line() << "\n";
 }
 
 bool Host::drawChanges(const char* lead) {
-    size_t events = game_.engine().log.entries().size();
+    const bool events = !game_.engine().log.entries().empty();
     Screen now = captureScreen(game_);
     std::vector<std::string> changes = screenChanges(drawn_, now);
-    if (changes.empty() && events == eventsShown_) return false;
+    if (changes.empty() && !events) return false;
     out_ << lead << "[" << timeText(game_.engine().scheduler.now()) << "]\n";
     printNewEvents();
     for (const auto& c : changes) out_ << c << "\n";

@@ -60,7 +60,6 @@ private:
     bool paused_ = false;
     bool quitting_ = false;
     Screen drawn_;
-    size_t eventsShown_ = 0;
 };
 
 }  // namespace mansion
