@@ -2,6 +2,7 @@
 
 #include "director/fields.h"
 #include "director/save_keys.h"
+#include "tables/text_tables.h"
 #include "tests/test_support.h"
 
 namespace mansion {
@@ -60,6 +61,17 @@ TEST(SaveFormat, EachKeyIsItsField) {
     Engine engine;
     GameDirector d(engine);
     for (const auto& v : mansion::savedValues()) EXPECT_EQ(&v.in(d), intSlot(d, *v.key)) << *v.key;
+}
+
+// A saved record reads back as the points the records table gives it.
+TEST(SaveFormat, RecordsReadBackAsTheirPoints) {
+    for (const auto& v : mansion::savedValues()) {
+        const std::string& key = *v.key;
+        if (key.rfind("KIROpoiYOU", 0) != 0 || key == "KIROpoiYOU0") continue;
+        const int n = std::stoi(key.substr(10));
+        EXPECT_EQ(v.intoRange(1), tables::recordPoints(n)) << key;
+        EXPECT_EQ(v.intoRange(0), 0) << key;
+    }
 }
 
 struct CodeCase {
