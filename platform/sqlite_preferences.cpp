@@ -297,6 +297,8 @@ void SqlitePreferences::load() {
     values_ = std::move(seen.values);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
+    // The whole save fits in a page or two; small pages keep each logged commit small.
+    if (seen.fresh) exec("PRAGMA page_size=1024");
     exec("PRAGMA journal_mode=WAL");
     // With the log, NORMAL still keeps every commit through a kill; a power cut
     // can lose the last ones, never the file.
