@@ -77,7 +77,8 @@ struct Inspection {
     std::map<std::string, int32_t, std::less<>> values;
 };
 
-Inspection inspect(sqlite3* db) {
+// With `layoutOnly`, stops once the file's tables are known to be ours, before the pages and rows.
+Inspection inspect(sqlite3* db, bool layoutOnly = false) {
     Inspection out;
     auto failed = [&](int rc) {
         out.code = rc;
@@ -141,7 +142,7 @@ Inspection inspect(sqlite3* db) {
         // A trigger or a view could change what a flush does; an index could make it fail.
         std::string what;
         for (const auto& [type, names] : others)
-            what += (what.empty() ? "" : " and ") + ("the " + type + (type == "index" ? "es " : "s ")) + joinNames(names);
+            what += (what.empty() ? "the " : " and the ") + type + (type == "index" ? "es " : "s ") + joinNames(names);
         return refuse("not a progress database (it also holds " + what + ")");
     }
     if (version != SqlitePreferences::kSchemaVersion)
@@ -165,6 +166,7 @@ Inspection inspect(sqlite3* db) {
     if (columns[1].type != "INTEGER" || columns[1].notNull != 1 || columns[1].pk != 0)
         return refuse("the progress table has an unexpected layout (the value column is not INTEGER NOT NULL)");
     if (ourSql != kCreateTable) return refuse("the progress table has an unexpected layout");
+    if (layoutOnly) return out;
 
     if ((rc = prepare("PRAGMA quick_check", s)) != SQLITE_OK) return failed(rc);
     if ((rc = sqlite3_step(s.get())) != SQLITE_ROW) return failed(rc);
@@ -208,9 +210,10 @@ void refuseForeignUnfinished(const std::string& path) {
         const int rc = sqlite3_exec(db.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         if (rc != SQLITE_READONLY_ROLLBACK) return;  // no transaction left unfinished
     }
-    // Only the main file, as it stands, with no locks and no journal.
+    // Only the main file, as it stands, with no locks and no journal. Its pages may be half
+    // written, so only its tables are judged here; the rows are checked after the rollback.
     auto db = openAs(uriFor(path) + "?immutable=1");
-    const Inspection seen = inspect(db.get());
+    const Inspection seen = inspect(db.get(), true);
     if (!seen.refusal.empty() || seen.fresh)
         throw StoreError(path + ": another program left a transaction unfinished in it (" + path +
                          "-journal), and it is not a progress database");
