@@ -18,11 +18,6 @@ using Args = std::vector<std::string>;
 void tapCommand(Host& h, const Args& a) {
     const std::string& name = a[0];
     if (!h.game().isTapTarget(name)) return h.error("unknown object \"" + name + "\"");
-    // A backgrounded app takes no taps.
-    if (h.paused()) {
-        h.out() << "refused: the game is paused\n";
-        return;
-    }
     Game::TapResult r = h.game().tap(name);
     if (!r.delivered) h.out() << "refused: " << r.message << "\n";
 }
@@ -61,15 +56,9 @@ void logCommand(Host& h, const Args&) {
     for (const auto& e : h.game().engine().log.take()) h.out() << e.line() << "\n";
 }
 
-void pauseCommand(Host& h, const Args&) {
-    h.game().pause();
-    h.setPaused(true);
-}
+void pauseCommand(Host& h, const Args&) { h.game().pause(); }
 
-void resumeCommand(Host& h, const Args&) {
-    h.setPaused(false);
-    h.game().resume();
-}
+void resumeCommand(Host& h, const Args&) { h.game().resume(); }
 
 void netCommand(Host& h, const Args& a) {
     Reachability r;

@@ -50,8 +50,7 @@ void Host::error(const std::string& what) {
 }
 
 void Host::letTimePass(int64_t ms) {
-    if (paused_ || ms <= 0) return;
-    game_.advance(ms);
+    if (ms > 0) game_.advance(ms);
 }
 
 const SceneObject* Host::objectNamed(std::string_view name) const {
@@ -78,7 +77,7 @@ const SceneObject* Host::objectNamed(std::string_view name) const {
 }
 
 void Host::printScreen() {
-    out_ << "time " << timeText(game_.engine().scheduler.now()) << (paused_ ? " (paused)" : "") << "\n";
+    out_ << "time " << timeText(game_.engine().scheduler.now()) << (game_.paused() ? " (paused)" : "") << "\n";
     Screen s = captureScreen(game_);
     for (const auto& l : s) out_ << l.text << "\n";
     drawn_ = std::move(s);
@@ -118,17 +117,17 @@ int Host::runScript(std::istream& in) {
     return errors_ ? 2 : 0;
 }
 
-// Sounds, clips, URLs and ads as they happen; `log` keeps its own reading position.
+// Sounds, clips, URLs and ads as they happen; what is shown here is read, so `log` lists only
+// what came after.
 void Host::printNewEvents() {
-    const auto& entries = game_.engine().log.entries();
-    for (; eventsShown_ < entries.size(); ++eventsShown_) out_ << "* " << entries[eventsShown_].line() << "\n";
+    for (const auto& e : game_.engine().log.take()) out_ << "* " << e.line() << "\n";
 }
 
 bool Host::drawChanges(const char* lead) {
-    size_t events = game_.engine().log.entries().size();
+    const bool events = !game_.engine().log.entries().empty();
     Screen now = captureScreen(game_);
     std::vector<std::string> changes = screenChanges(drawn_, now);
-    if (changes.empty() && events == eventsShown_) return false;
+    if (changes.empty() && !events) return false;
     out_ << lead << "[" << timeText(game_.engine().scheduler.now()) << "]\n";
     printNewEvents();
     for (const auto& c : changes) out_ << c << "\n";
@@ -141,7 +140,7 @@ int Host::runInteractive(int fd) {
     const bool prompt = ::isatty(fd) == 1;
     const Clock::time_point base = Clock::now();
     int64_t realSeen = 0;
-    // Feeds the real time since the last look into the game (none of it while paused).
+    // Feeds the real time since the last look into the game (a paused game keeps still).
     auto catchUp = [&] {
         int64_t real = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - base).count();
         int64_t delta = real - realSeen;
@@ -162,7 +161,7 @@ int Host::runInteractive(int fd) {
     char buf[4096];
     for (;;) {
         int timeout = -1;
-        if (!paused_) {
+        if (!game_.paused()) {
             if (auto due = game_.engine().scheduler.nextDue()) {
                 int64_t wait = *due - game_.engine().scheduler.now();
                 timeout = wait < 0 ? 0 : wait > INT_MAX ? INT_MAX : static_cast<int>(wait);

@@ -36,10 +36,8 @@ public:
     // Reports an error about the current line ("line 3: ...") and counts it.
     void error(const std::string& what);
     int errors() const { return errors_; }
-    // Game time passes only while the app is in the foreground.
+    // Real or scripted time reaching the game (a paused game lets none of it pass).
     void letTimePass(int64_t ms);
-    bool paused() const { return paused_; }
-    void setPaused(bool on) { paused_ = on; }
     void quit() { quitting_ = true; }
     // The scene object a name stands for: the object itself, or the object that carries the
     // button, label or animation field of that name.
@@ -57,10 +55,8 @@ private:
     std::ostream& err_;
     int lineNo_ = 0;
     int errors_ = 0;
-    bool paused_ = false;
     bool quitting_ = false;
     Screen drawn_;
-    size_t eventsShown_ = 0;
 };
 
 }  // namespace mansion

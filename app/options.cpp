@@ -75,6 +75,7 @@ std::string helpText() {
         "\"line N: ...\" on standard error and the run goes on; a script with any such line exits\n"
         "with status 2. A save file that is not a readable progress database is never\n"
         "overwritten: mansion names it, says why and exits with status 1, as it does for a\n"
+        "save another copy of the game has open, a save in a folder it cannot write to and a\n"
         "malformed scene file.\n"
         "\n"
         "Environment: MANSION_PACKAGE_NAME, MANSION_DEVELOPER_ACCOUNT, MANSION_STORE_WEB_HOST,\n"

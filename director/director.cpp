@@ -1,14 +1,24 @@
+#include <vector>
+
 #include "director/game_director.h"
 #include "tables/defaults.h"
+#include "tables/text_tables.h"
 
 namespace mansion {
 
-GameDirector::GameDirector(Engine& engine) : engine_(engine) {
-    // Integers, colours and references got their creation values in the declarations.
-#define GD_INT(n, d)
-#define GD_STR(n) n = tables::defaultString(#n);
-#define GD_INTARR(n, len) n = IntArray(std::vector<int32_t>(len, 0));
-#define GD_STRARR(n, len) n = StringArray(tables::defaultCells(#n, len));
+namespace {
+
+// The creation values the catalogue gives, as constant tables that one loop each applies.
+struct TextDefault {
+    std::string GameDirector::*field;
+    const char* text;
+};
+
+constexpr TextDefault kTexts[] = {
+#define GD_INT(n, d, saved)
+#define GD_STR(n, text) {&GameDirector::n, text},
+#define GD_INTARR(n, len, saved)
+#define GD_STRARR(n, len, cells)
 #define GD_COLOUR(n, alpha)
 #define GD_OBJ(n)
 #define GD_PIC(n)
@@ -20,7 +30,89 @@ GameDirector::GameDirector(Engine& engine) : engine_(engine) {
 #define GD_ADUTIL(n)
 #include "tables/fields.def"
 #include "director/field_macros_undef.h"
+};
+
+struct ArrayDefault {
+    IntArray GameDirector::*field;
+    int length;
+};
+
+constexpr ArrayDefault kIntArrays[] = {
+#define GD_INT(n, d, saved)
+#define GD_STR(n, text)
+#define GD_INTARR(n, len, saved) {&GameDirector::n, len},
+#define GD_STRARR(n, len, cells)
+#define GD_COLOUR(n, alpha)
+#define GD_OBJ(n)
+#define GD_PIC(n)
+#define GD_BTN(n)
+#define GD_LABEL(n)
+#define GD_CLIP(n)
+#define GD_SOURCE(n)
+#define GD_ANIM(n)
+#define GD_ADUTIL(n)
+#include "tables/fields.def"
+#include "director/field_macros_undef.h"
+};
+
+enum class Cells : uint8_t { Text, Table, Fill };
+
+struct CellsDefault {
+    StringArray GameDirector::*field;
+    const char* name;
+    int length;
+    Cells kind;
+    const char* const* table;  // Table: `length` cells
+    const char* fill;          // Fill: every cell
+};
+
+constexpr CellsDefault kCellArrays[] = {
+#define GD_TEXT Cells::Text, nullptr, nullptr
+#define GD_CELLS(t) Cells::Table, t, nullptr
+#define GD_FILL(text) Cells::Fill, nullptr, text
+#define GD_INT(n, d, saved)
+#define GD_STR(n, text)
+#define GD_INTARR(n, len, saved)
+#define GD_STRARR(n, len, cells) {&GameDirector::n, #n, len, cells},
+#define GD_COLOUR(n, alpha)
+#define GD_OBJ(n)
+#define GD_PIC(n)
+#define GD_BTN(n)
+#define GD_LABEL(n)
+#define GD_CLIP(n)
+#define GD_SOURCE(n)
+#define GD_ANIM(n)
+#define GD_ADUTIL(n)
+#include "tables/fields.def"
+#include "director/field_macros_undef.h"
+#undef GD_TEXT
+#undef GD_CELLS
+#undef GD_FILL
+};
+
+std::vector<std::string> cellsOf(const CellsDefault& c) {
+    const auto n = static_cast<size_t>(c.length);
+    switch (c.kind) {
+    case Cells::Table: return std::vector<std::string>(c.table, c.table + n);
+    case Cells::Fill: return std::vector<std::string>(n, c.fill);
+    case Cells::Text:
+        if (const auto* cells = tables::textTable(c.name)) return *cells;
+        break;
+    }
+    return std::vector<std::string>(n);
 }
+
+}  // namespace
+
+GameDirector::GameDirector(Engine& engine) : engine_(engine) {
+    // Integers, colours and references get their creation values in the declarations.
+    for (const auto& t : kTexts) this->*t.field = t.text;
+    // Every array field gets an array of its own.
+    for (const auto& a : kIntArrays) this->*a.field = IntArray(std::vector<int32_t>(static_cast<size_t>(a.length), 0));
+    for (const auto& c : kCellArrays) this->*c.field = StringArray(cellsOf(c));
+}
+
+GameDirector::~GameDirector() = default;
 
 void GameDirector::onStartPlaying(const std::string&, const std::string&) {
     // The game takes no action when a video starts.

@@ -30,12 +30,14 @@ bool FieldInfo::fromScene() const {
            kind != FieldKind::AdUtil;
 }
 
-const std::vector<FieldInfo>& allFields() {
-    static const std::vector<FieldInfo> fields = {
-#define GD_INT(n, d) {#n, FieldKind::Int, &GameDirector::n, 0},
-#define GD_STR(n) {#n, FieldKind::String, &GameDirector::n, 0},
-#define GD_INTARR(n, len) {#n, FieldKind::IntArray, &GameDirector::n, len},
-#define GD_STRARR(n, len) {#n, FieldKind::StringArray, &GameDirector::n, len},
+namespace {
+
+// Constant data: nothing runs at start-up and the table compiles quickly.
+constexpr FieldInfo kFields[] = {
+#define GD_INT(n, d, saved) {#n, FieldKind::Int, &GameDirector::n, 0},
+#define GD_STR(n, text) {#n, FieldKind::String, &GameDirector::n, 0},
+#define GD_INTARR(n, len, saved) {#n, FieldKind::IntArray, &GameDirector::n, len},
+#define GD_STRARR(n, len, cells) {#n, FieldKind::StringArray, &GameDirector::n, len},
 #define GD_COLOUR(n, alpha) {#n, FieldKind::Colour, &GameDirector::n, 0},
 #define GD_OBJ(n) {#n, FieldKind::Object, &GameDirector::n, 0},
 #define GD_PIC(n) {#n, FieldKind::Picture, &GameDirector::n, 0},
@@ -47,7 +49,12 @@ const std::vector<FieldInfo>& allFields() {
 #define GD_ADUTIL(n) {#n, FieldKind::AdUtil, &GameDirector::n, 0},
 #include "tables/fields.def"
 #include "director/field_macros_undef.h"
-    };
+};
+
+}  // namespace
+
+const std::vector<FieldInfo>& allFields() {
+    static const std::vector<FieldInfo> fields(std::begin(kFields), std::end(kFields));
     return fields;
 }
 

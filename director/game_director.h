@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "director/save_keys.h"
 #include "director/shared_array.h"
 #include "platform/engine.h"
 
@@ -23,22 +24,32 @@ struct Cue {
     Step step;
 };
 
+// Creating and destroying the 1,733 fields happens once a game; optimising those two bodies takes
+// tens of seconds of compile time and buys nothing.
+#if defined(__GNUC__) && !defined(__clang__)
+#define GD_UNOPTIMISED __attribute__((optimize("O0")))
+#else
+#define GD_UNOPTIMISED
+#endif
+
 // The whole game: every piece of state is a field of this one object, and every tap handler and
 // delayed step is one of its parameterless methods.
 class GameDirector {
 public:
     // Creation: every field gets its default; nothing is read and nothing is called.
-    explicit GameDirector(Engine& engine);
+    GD_UNOPTIMISED explicit GameDirector(Engine& engine);
+    // Out of line, so that destroying the fields is compiled once and not in every user.
+    GD_UNOPTIMISED ~GameDirector();
     GameDirector(const GameDirector&) = delete;
     GameDirector& operator=(const GameDirector&) = delete;
 
     Engine& engine() const { return engine_; }
 
     // ---- fields ----
-#define GD_INT(n, d) int32_t n = d;
-#define GD_STR(n) std::string n;
-#define GD_INTARR(n, len) IntArray n;
-#define GD_STRARR(n, len) StringArray n;
+#define GD_INT(n, d, saved) int32_t n = d;
+#define GD_STR(n, text) std::string n;
+#define GD_INTARR(n, len, saved) IntArray n;
+#define GD_STRARR(n, len, cells) StringArray n;
 #define GD_COLOUR(n, alpha) Colour n{1.0f, 1.0f, 1.0f, alpha};
 #define GD_OBJ(n) SceneObject* n = nullptr;
 #define GD_PIC(n) Picture* n = nullptr;
@@ -87,6 +98,7 @@ public:
 
 private:
     Engine& engine_;
+    SavedMirror savedMirror_;
 };
 
 }  // namespace mansion

@@ -1,5 +1,6 @@
 // Saved progress: the 109 keys and the progress reset.
 #include <array>
+#include <stdexcept>
 
 #include "director/fields.h"
 #include "director/game_director.h"
@@ -10,50 +11,96 @@ namespace mansion {
 
 namespace {
 
-std::vector<std::string> buildSaveKeys() {
+struct SavedField {
+    const char* name;
+    int32_t GameDirector::*field;
+    IntArray GameDirector::*array;
+    int length;
+    SaveRule rule;
+};
+
+constexpr SavedField kSavedFields[] = {
+#define GD_LOCAL SaveRule{}
+#define GD_SAVE(o, lo, hi) SaveRule{o, SaveRule::Clamp, lo, hi, 0}
+#define GD_SAVE_ELSE(o, lo, hi, v) SaveRule{o, SaveRule::Else, lo, hi, v}
+#define GD_SAVE_RECORD(o, points) SaveRule{o, SaveRule::Record, 0, points, points}
+#define GD_SAVE_ANY(o) SaveRule{o, SaveRule::Any, 0, 0, 0}
+#define GD_INT(n, d, saved) {#n, &GameDirector::n, nullptr, 0, saved},
+#define GD_STR(n, text)
+#define GD_INTARR(n, len, saved) {#n, nullptr, &GameDirector::n, len, saved},
+#define GD_STRARR(n, len, cells)
+#define GD_COLOUR(n, alpha)
+#define GD_OBJ(n)
+#define GD_PIC(n)
+#define GD_BTN(n)
+#define GD_LABEL(n)
+#define GD_CLIP(n)
+#define GD_SOURCE(n)
+#define GD_ANIM(n)
+#define GD_ADUTIL(n)
+#include "tables/fields.def"
+#include "director/field_macros_undef.h"
+#undef GD_LOCAL
+#undef GD_SAVE
+#undef GD_SAVE_ELSE
+#undef GD_SAVE_RECORD
+#undef GD_SAVE_ANY
+};
+
+// The saved keys in writing order, from the catalogue's positions.
+struct SaveTable {
     std::vector<std::string> keys;
-    auto each = [&](const std::string& base, int count) {
-        for (int i = 0; i < count; ++i) keys.push_back(base + "[" + std::to_string(i) + "]");
-    };
-    keys.push_back("bookHHH");
-    each("item22", 18);
-    for (const char* k : {"sixyoki", "hakoLbo1set", "hakoLbo2set", "hakoLbo3set", "hakoLkai", "hakoRkai", "hakoSkai"})
-        keys.push_back(k);
-    for (int i = 0; i < 7; ++i) keys.push_back("boxIN" + std::to_string(i));
-    for (const char* k : {"door4kai", "hako4kai", "danroFIREkesi", "OTPkai", "HINT1", "HINT2", "HINT3", "HINT4", "Qdou",
-                          "QneziRkai", "QneziLkai", "sakuKAI", "tenKAI", "tenTkai", "hebiKAI", "meduKO", "repN",
-                          "repGetNOW"})
-        keys.push_back(k);
-    each("repGet", 7);
-    each("repGetX", 7);
-    each("repKIX", 7);
-    for (int i = 0; i <= 36; ++i) keys.push_back("KIROpoiYOU" + std::to_string(i));
-    return keys;
+    std::vector<SavedValue> values;
+
+    SaveTable() : keys(kSavedKeyCount), values(kSavedKeyCount) {
+        std::vector<bool> filled(kSavedKeyCount);
+        auto place = [&](size_t at, std::string key, SavedValue v) {
+            if (at >= kSavedKeyCount || filled[at]) throw std::logic_error("saved key position clash at " + key);
+            filled[at] = true;
+            keys[at] = std::move(key);
+            values[at] = v;
+        };
+        for (const SavedField& f : kSavedFields) {
+            if (f.rule.order == 0) continue;
+            const auto first = static_cast<size_t>(f.rule.order - 1);
+            if (f.field) {
+                place(first, f.name, {nullptr, f.field, nullptr, 0, f.rule});
+                continue;
+            }
+            for (int i = 0; i < f.length; ++i)
+                place(first + static_cast<size_t>(i), std::string(f.name) + "[" + std::to_string(i) + "]",
+                      {nullptr, nullptr, f.array, static_cast<size_t>(i), f.rule});
+        }
+        for (size_t i = 0; i < kSavedKeyCount; ++i) {
+            if (!filled[i]) throw std::logic_error("saved key " + std::to_string(i + 1) + " missing");
+            values[i].key = &keys[i];
+        }
+    }
+};
+
+const SaveTable& saveTable() {
+    static const SaveTable table;
+    return table;
 }
 
 }  // namespace
 
-const std::vector<std::string>& saveKeys() {
-    static const std::vector<std::string> keys = buildSaveKeys();
-    return keys;
+int32_t SaveRule::intoRange(int32_t stored) const {
+    switch (kind) {
+    case Clamp: return stored < lo ? lo : stored > hi ? hi : stored;
+    case Else: return stored >= lo && stored <= hi ? stored : otherwise;
+    // A record counts as earned whenever it is not 0; earned, it is worth its points.
+    case Record: return stored == 0 ? 0 : hi;
+    case Any: break;
+    }
+    return stored;
 }
+
+const std::vector<std::string>& saveKeys() { return saveTable().keys; }
 
 int32_t& SavedValue::in(GameDirector& d) const { return field ? d.*field : (d.*array)[index]; }
 
-const std::vector<SavedValue>& savedValues() {
-    static const std::vector<SavedValue> values = [] {
-        std::vector<SavedValue> out;
-        for (const auto& key : saveKeys()) {
-            FieldPath path = *parseFieldPath(key);
-            if (path.index)
-                out.push_back({&key, nullptr, std::get<IntArray GameDirector::*>(path.field->member), *path.index});
-            else
-                out.push_back({&key, std::get<int32_t GameDirector::*>(path.field->member), nullptr, 0});
-        }
-        return out;
-    }();
-    return values;
-}
+const std::vector<SavedValue>& savedValues() { return saveTable().values; }
 
 void GameDirector::SAVE() {
     for (int k = 0; k < 7; ++k) slotCode(k) = boxINhe(box[static_cast<size_t>(k)]);
@@ -63,8 +110,17 @@ void GameDirector::SAVE() {
                 repKIX[k] = n;
                 break;
             }
+    // Compared by position with what the last save handed over: a tap that changes no saved
+    // key costs no string lookup and no write.
     PreferenceStore& store = *engine().store;
-    for (const auto& v : savedValues()) store.setInt(*v.key, v.in(*this));
+    const auto& values = savedValues();
+    for (size_t i = 0; i < values.size(); ++i) {
+        const int32_t v = values[i].in(*this);
+        if (savedMirror_.valid && savedMirror_.values[i] == v) continue;
+        savedMirror_.values[i] = v;
+        store.setInt(*values[i].key, v);
+    }
+    savedMirror_.valid = true;
 }
 
 void GameDirector::hazi() {

@@ -30,7 +30,7 @@ void GameDirector::Start() {
     }
 
     PreferenceStore& store = *engine_.store;
-    for (const auto& v : savedValues()) v.in(*this) = store.getInt(*v.key);
+    for (const auto& v : savedValues()) v.in(*this) = v.intoRange(store.getInt(*v.key));
 
     for (int k = 0; k < 7; ++k) box[k] = boxINkara(slotCode(k));
     for (int k = 1; k <= 6; ++k) {

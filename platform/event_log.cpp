@@ -15,8 +15,8 @@ const char* kindWord(EventLog::Kind kind) {
 std::string EventLog::Entry::line() const { return std::string(kindWord(kind)) + " " + text; }
 
 std::vector<EventLog::Entry> EventLog::take() {
-    std::vector<Entry> out(entries_.begin() + static_cast<std::ptrdiff_t>(taken_), entries_.end());
-    taken_ = entries_.size();
+    std::vector<Entry> out;
+    out.swap(entries_);
     return out;
 }
 

@@ -5,7 +5,8 @@
 namespace mansion {
 
 // Everything the player would hear or see outside the pictures: sounds, animation clips,
-// opened URLs and ad requests. Tests and the host's `log` command read it.
+// opened URLs and ad requests. Tests and the host read it. It keeps only what has not been
+// read yet, so a long game does not grow it without bound.
 class EventLog {
 public:
     enum class Kind { Sound, Clip, Url, Ad };
@@ -18,15 +19,15 @@ public:
 
     void record(Kind kind, std::string text) { entries_.push_back({kind, std::move(text), nowMs_}); }
     void setNow(long long ms) { nowMs_ = ms; }
+    // The entries not read yet, oldest first.
     const std::vector<Entry>& entries() const { return entries_; }
-    // Entries since the last take.
+    // Hands over the entries not read yet and forgets them.
     std::vector<Entry> take();
     bool contains(const std::string& line) const;
     int count(const std::string& line) const;
 
 private:
     std::vector<Entry> entries_;
-    size_t taken_ = 0;
     long long nowMs_ = 0;
 };
 

@@ -14,7 +14,13 @@
 namespace mansion {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kTable = "progress";
+// The statement new files are made with; SQLite keeps it as written, so a file
+// made any other way is not ours.
+constexpr const char* kCreateTable =
+    "CREATE TABLE progress(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID";
 
 struct StmtDeleter {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -33,9 +39,184 @@ std::string describe(sqlite3* db, int rc) {
     case SQLITE_NOTADB: return "not a progress database (not an SQLite file)";
     case SQLITE_CORRUPT: return "the database is damaged (" + std::string(sqlite3_errmsg(db)) + ")";
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return "the file is in use by another program";
+    case SQLITE_LOCKED: return "the file is in use by another copy of the game or another program";
     default: return sqlite3_errmsg(db);
     }
+}
+
+// A file: URI for `path`, so that SQLite's query parameters can be added.
+std::string uriFor(const std::string& path) {
+    std::error_code ec;
+    std::string abs = fs::absolute(path, ec).string();
+    if (ec) abs = path;
+    std::string out = "file://";
+    for (char c : abs) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* hex = "0123456789ABCDEF";
+            out += '%';
+            out += hex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            out += hex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string joinNames(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+// What a connection finds in a file, read only: whether it is ours and what it holds.
+struct Inspection {
+    std::string refusal;  // empty when the file is a usable progress database
+    bool fresh = false;   // nothing in it yet
+    int code = SQLITE_OK;  // the SQLite failure behind the refusal, if any
+    std::map<std::string, int32_t, std::less<>> values;
+};
+
+// With `layoutOnly`, stops once the file's tables are known to be ours, before the pages and rows.
+Inspection inspect(sqlite3* db, bool layoutOnly = false) {
+    Inspection out;
+    auto failed = [&](int rc) {
+        out.code = rc;
+        out.refusal = describe(db, rc);
+        return out;
+    };
+    auto prepare = [&](const char* sql, Stmt& into) {
+        sqlite3_stmt* raw = nullptr;
+        const int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+        into.reset(raw);
+        return rc;
+    };
+    auto refuse = [&](std::string why) {
+        out.refusal = std::move(why);
+        return out;
+    };
+
+    Stmt s;
+    int rc = prepare("PRAGMA user_version", s);
+    if (rc != SQLITE_OK) return failed(rc);
+    rc = sqlite3_step(s.get());
+    if (rc != SQLITE_ROW) return failed(rc);
+    const int version = sqlite3_column_int(s.get(), 0);
+
+    // Everything in the file besides SQLite's own tables, by kind.
+    std::map<std::string, std::vector<std::string>> others;
+    bool ours = false;
+    std::string ourSql;
+    int objects = 0;
+    if ((rc = prepare("SELECT type, name, sql FROM sqlite_master", s)) != SQLITE_OK) return failed(rc);
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+        ++objects;
+        const std::string type = columnText(s.get(), 0);
+        const std::string name = columnText(s.get(), 1);
+        if (type == "table" && name == kTable) {
+            ours = true;
+            ourSql = columnText(s.get(), 2);
+        } else if (name.rfind("sqlite_", 0) != 0) {  // SQLite's own tables and key indexes
+            others[type].push_back(name);
+        }
+    }
+    if (rc != SQLITE_DONE) return failed(rc);
+
+    if (version > SqlitePreferences::kSchemaVersion)
+        return refuse("saved by a newer version of the game (schema version " + std::to_string(version) +
+                      ", this build reads up to " + std::to_string(SqlitePreferences::kSchemaVersion) + ")");
+    if (objects == 0) {
+        if (version != 0)
+            return refuse("not a progress database (schema version " + std::to_string(version) +
+                          " but no progress table)");
+        out.fresh = true;
+        return out;
+    }
+    if (!ours) {
+        const auto tables = others.find("table");
+        return refuse("not a progress database (it holds " +
+                      (tables == others.end() ? std::string("no tables") : "the tables " + joinNames(tables->second)) +
+                      " and no progress table)");
+    }
+    if (!others.empty()) {
+        // A trigger or a view could change what a flush does; an index could make it fail.
+        std::string what;
+        for (const auto& [type, names] : others)
+            what += (what.empty() ? "the " : " and the ") + type + (type == "index" ? "es " : "s ") + joinNames(names);
+        return refuse("not a progress database (it also holds " + what + ")");
+    }
+    if (version != SqlitePreferences::kSchemaVersion)
+        return refuse("unknown progress schema version " + std::to_string(version));
+
+    struct Column {
+        std::string name, type;
+        int notNull, pk;
+    };
+    std::vector<Column> columns;
+    if ((rc = prepare("PRAGMA table_info(progress)", s)) != SQLITE_OK) return failed(rc);
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW)
+        columns.push_back({columnText(s.get(), 1), columnText(s.get(), 2), sqlite3_column_int(s.get(), 3),
+                           sqlite3_column_int(s.get(), 5)});
+    if (rc != SQLITE_DONE) return failed(rc);
+    const bool named = columns.size() == 2 && columns[0].name == "key" && columns[1].name == "value";
+    if (!named) return refuse("the progress table has an unexpected layout");
+    // Right names, wrong kinds: every later launch would refuse what a flush wrote.
+    if (columns[0].type != "TEXT" || columns[0].pk != 1)
+        return refuse("the progress table has an unexpected layout (the key column is not a TEXT primary key)");
+    if (columns[1].type != "INTEGER" || columns[1].notNull != 1 || columns[1].pk != 0)
+        return refuse("the progress table has an unexpected layout (the value column is not INTEGER NOT NULL)");
+    if (ourSql != kCreateTable) return refuse("the progress table has an unexpected layout");
+    if (layoutOnly) return out;
+
+    if ((rc = prepare("PRAGMA quick_check", s)) != SQLITE_OK) return failed(rc);
+    if ((rc = sqlite3_step(s.get())) != SQLITE_ROW) return failed(rc);
+    if (const std::string verdict = columnText(s.get(), 0); verdict != "ok")
+        return refuse("the database is damaged (" + verdict + ")");
+
+    if ((rc = prepare("SELECT key, value FROM progress", s)) != SQLITE_OK) return failed(rc);
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+        if (sqlite3_column_type(s.get(), 0) != SQLITE_TEXT) return refuse("a progress key is not text");
+        std::string key = columnText(s.get(), 0);
+        if (sqlite3_column_type(s.get(), 1) != SQLITE_INTEGER)
+            return refuse("the value of \"" + key + "\" is not an integer");
+        const sqlite3_int64 v = sqlite3_column_int64(s.get(), 1);
+        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+            return refuse("the value of \"" + key + "\" (" + std::to_string(v) + ") is out of range");
+        out.values.emplace(std::move(key), static_cast<int32_t>(v));
+    }
+    if (rc != SQLITE_DONE) return failed(rc);
+    return out;
+}
+
+// A rollback journal beside the file may hold another program's unfinished
+// transaction; SQLite would roll it back at the first read. Look first, read
+// only, and let the store go ahead only when the file underneath is ours (then
+// the rollback is the recovery of our own interrupted save).
+void refuseForeignUnfinished(const std::string& path) {
+    auto openAs = [&](const std::string& uri) {
+        sqlite3* db = nullptr;
+        const int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc != SQLITE_OK) {
+            const std::string why = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+            sqlite3_close_v2(db);
+            throw StoreError(path + ": cannot open: " + why);
+        }
+        sqlite3_extended_result_codes(db, 1);
+        return std::unique_ptr<sqlite3, int (*)(sqlite3*)>(db, sqlite3_close_v2);
+    };
+    {
+        auto db = openAs(uriFor(path) + "?mode=ro");
+        sqlite3_exec(db.get(), "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+        const int rc = sqlite3_exec(db.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_READONLY_ROLLBACK) return;  // no transaction left unfinished
+    }
+    // Only the main file, as it stands, with no locks and no journal. Its pages may be half
+    // written, so only its tables are judged here; the rows are checked after the rollback.
+    auto db = openAs(uriFor(path) + "?immutable=1");
+    const Inspection seen = inspect(db.get(), true);
+    if (!seen.refusal.empty() || seen.fresh)
+        throw StoreError(path + ": another program left a transaction unfinished in it (" + path +
+                         "-journal), and it is not a progress database");
 }
 
 }  // namespace
@@ -48,14 +229,15 @@ SqlitePreferences::~SqlitePreferences() {
     } catch (...) {
         // Nothing sensible to do while going away; the last save on disk stays whole.
     }
+    sqlite3_finalize(begin_);
     sqlite3_finalize(upsert_);
+    sqlite3_finalize(commit_);
     sqlite3_close_v2(db_);
 }
 
 void SqlitePreferences::fail(const std::string& why) const { throw StoreError(path_ + ": " + why); }
 
 std::unique_ptr<SqlitePreferences> SqlitePreferences::open(const std::string& path) {
-    namespace fs = std::filesystem;
     if (path.empty()) throw StoreError("the save file path is empty");
     if (path != ":memory:") {
         const fs::path p(path);
@@ -74,6 +256,13 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::open(const std::string& pa
                 throw StoreError(path + ": cannot create the directory " + p.parent_path().string() + ": " +
                                  ec.message());
         }
+        // Every save writes the log beside the file: a folder that takes no new
+        // files would otherwise be found out at the first save, mid-game.
+        const std::string folder = p.has_parent_path() ? p.parent_path().string() : std::string(".");
+        if (::access(folder.c_str(), W_OK | X_OK) != 0)
+            throw StoreError(path + ": the folder " + folder + " cannot be written, so progress could not be saved: " +
+                             std::strerror(errno));
+        if (fs::exists(path + "-journal", ec)) refuseForeignUnfinished(path);
     }
 
     sqlite3* db = nullptr;
@@ -90,14 +279,8 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::open(const std::string& pa
 
 void SqlitePreferences::load() {
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);
-
-    auto prepare = [this](const char* sql) {
-        sqlite3_stmt* raw = nullptr;
-        const int rc = sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr);
-        if (rc != SQLITE_OK) fail(describe(db_, rc));
-        return Stmt(raw);
-    };
+    // A second copy of the game is told at once rather than after a wait.
+    sqlite3_busy_timeout(db_, 100);
     auto exec = [this](const char* sql) {
         const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
@@ -107,100 +290,42 @@ void SqlitePreferences::load() {
         }
     };
 
-    // Only read until the file is known to be ours: a file we refuse is never touched.
-    int version = 0;
-    {
-        Stmt s = prepare("PRAGMA user_version");
-        const int rc = sqlite3_step(s.get());
-        if (rc != SQLITE_ROW) fail(describe(db_, rc));
-        version = sqlite3_column_int(s.get(), 0);
-    }
-    std::vector<std::string> tables;
-    int objects = 0;
-    {
-        Stmt s = prepare("SELECT type, name FROM sqlite_master");
-        int rc;
-        while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-            ++objects;
-            const std::string name = columnText(s.get(), 1);
-            if (columnText(s.get(), 0) == "table" && name.rfind("sqlite_", 0) != 0) tables.push_back(name);
-        }
-        if (rc != SQLITE_DONE) fail(describe(db_, rc));
-    }
+    // Until the file is known to be ours, only read: closing must not checkpoint
+    // a log that is not ours, and nothing may be written.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Held from the first read to the close; with it the log needs no shared-memory file.
+    exec("PRAGMA locking_mode=EXCLUSIVE");
+    Inspection seen = inspect(db_);
+    if (!seen.refusal.empty()) fail(seen.refusal);
+    values_ = std::move(seen.values);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
-    if (version > kSchemaVersion)
-        fail("saved by a newer version of the game (schema version " + std::to_string(version) +
-             ", this build reads up to " + std::to_string(kSchemaVersion) + ")");
-    const bool fresh = objects == 0;
-    if (fresh && version != 0)
-        fail("not a progress database (schema version " + std::to_string(version) + " but no progress table)");
-    if (!fresh) {
-        bool ours = false;
-        std::string others;
-        for (const auto& t : tables) {
-            if (t == kTable) {
-                ours = true;
-            } else {
-                others += (others.empty() ? "" : ", ") + t;
-            }
-        }
-        if (!ours)
-            fail("not a progress database (it holds " + (others.empty() ? std::string("no tables") : "the tables " + others) +
-                 " and no progress table)");
-        if (!others.empty()) fail("not a progress database (it also holds the tables " + others + ")");
-        if (version != kSchemaVersion)
-            fail("unknown progress schema version " + std::to_string(version));
-
-        std::vector<std::pair<std::string, int>> columns;  // name, primary-key position
-        {
-            Stmt s = prepare("PRAGMA table_info(progress)");
-            int rc;
-            while ((rc = sqlite3_step(s.get())) == SQLITE_ROW)
-                columns.emplace_back(columnText(s.get(), 1), sqlite3_column_int(s.get(), 5));
-            if (rc != SQLITE_DONE) fail(describe(db_, rc));
-        }
-        const std::vector<std::pair<std::string, int>> expected{{"key", 1}, {"value", 0}};
-        if (columns != expected) fail("the progress table has an unexpected layout");
-        {
-            Stmt s = prepare("PRAGMA quick_check");
-            const int rc = sqlite3_step(s.get());
-            if (rc != SQLITE_ROW) fail(describe(db_, rc));
-            const std::string verdict = columnText(s.get(), 0);
-            if (verdict != "ok") fail("the database is damaged (" + verdict + ")");
-        }
-        {
-            Stmt s = prepare("SELECT key, value FROM progress");
-            int rc;
-            while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-                if (sqlite3_column_type(s.get(), 0) != SQLITE_TEXT) fail("a progress key is not text");
-                const std::string key = columnText(s.get(), 0);
-                if (sqlite3_column_type(s.get(), 1) != SQLITE_INTEGER)
-                    fail("the value of \"" + key + "\" is not an integer");
-                const sqlite3_int64 v = sqlite3_column_int64(s.get(), 1);
-                if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-                    fail("the value of \"" + key + "\" (" + std::to_string(v) + ") is out of range");
-                values_[key] = static_cast<int32_t>(v);
-            }
-            if (rc != SQLITE_DONE) fail(describe(db_, rc));
-        }
-    }
-
-    // The plain rollback journal keeps the save one file at rest; with synchronous=FULL
-    // a crash mid-flush leaves the previous save whole.
-    exec("PRAGMA journal_mode=DELETE");
-    exec("PRAGMA synchronous=FULL");
-    if (fresh) {
-        exec("BEGIN IMMEDIATE;"
-             "CREATE TABLE progress(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
-             "PRAGMA user_version=1;"
-             "COMMIT");
+    // The whole save fits in a page or two; small pages keep each logged commit small.
+    if (seen.fresh) exec("PRAGMA page_size=1024");
+    exec("PRAGMA journal_mode=WAL");
+    // With the log, NORMAL still keeps every commit through a kill; a power cut
+    // can lose the last ones, never the file.
+    exec("PRAGMA synchronous=NORMAL");
+    if (seen.fresh) {
+        exec(("BEGIN IMMEDIATE;" + std::string(kCreateTable) + ";PRAGMA user_version=1;COMMIT").c_str());
+    } else {
+        // Takes the write lock now, so that a second copy is refused at its start.
+        exec("BEGIN IMMEDIATE; COMMIT");
     }
     static_assert(kSchemaVersion == 1, "the creation above writes version 1");
+    prepareStatements();
+}
 
-    const char* sql = "INSERT INTO progress(key, value) VALUES(?1, ?2) "
-                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
-    const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
-    if (rc != SQLITE_OK) fail(describe(db_, rc));
+void SqlitePreferences::prepareStatements() {
+    auto prepare = [this](const char* sql, sqlite3_stmt*& into) {
+        const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &into, nullptr);
+        if (rc != SQLITE_OK) fail(describe(db_, rc));
+    };
+    prepare("BEGIN IMMEDIATE", begin_);
+    prepare("INSERT INTO progress(key, value) VALUES(?1, ?2) "
+            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+            upsert_);
+    prepare("COMMIT", commit_);
 }
 
 int32_t SqlitePreferences::getInt(const std::string& key) const {
@@ -220,28 +345,22 @@ void SqlitePreferences::setInt(const std::string& key, int32_t value) {
 }
 
 void SqlitePreferences::flush() {
-    if (dirty_.empty()) return;
+    if (dirty_.empty() || upsert_ == nullptr) return;
     std::string error;
-    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) {
+    auto run = [&](sqlite3_stmt* s) {
+        const int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        if (rc != SQLITE_DONE) error = describe(db_, rc);
+        return rc == SQLITE_DONE;
+    };
+    if (run(begin_)) {
         for (const auto& key : dirty_) {
-            sqlite3_reset(upsert_);
             sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-            sqlite3_bind_int(upsert_, 2, values_.at(key));
-            rc = sqlite3_step(upsert_);
-            if (rc != SQLITE_DONE) {
-                error = describe(db_, rc);
-                break;
-            }
+            sqlite3_bind_int(upsert_, 2, values_.find(key)->second);
+            if (!run(upsert_)) break;
         }
-        sqlite3_reset(upsert_);
         sqlite3_clear_bindings(upsert_);
-        if (error.empty()) {
-            rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-            if (rc != SQLITE_OK) error = describe(db_, rc);
-        }
-    } else {
-        error = describe(db_, rc);
+        if (error.empty()) run(commit_);
     }
     if (!error.empty()) {
         if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -14,8 +14,9 @@ struct sqlite3_stmt;
 
 namespace mansion {
 
-// The save file cannot be used: it is not ours, it is damaged, or it cannot be
-// written. The message names the file and says why; the file is left untouched.
+// The save file cannot be used: it is not ours, it is damaged, it cannot be
+// written, or another copy of the game has it open. The message names the file
+// and says why; the file is left untouched.
 class StoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -25,6 +26,12 @@ public:
 //   progress(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID
 // with the layout's version in PRAGMA user_version. Everything is read into
 // memory at open; flush() writes the changed keys in one transaction.
+//
+// The file runs in write-ahead-log mode with synchronous=NORMAL and is held
+// exclusively while the store is open: a commit survives the game being killed
+// at any instant, a power cut loses at most the last moments, and a second copy
+// of the game on the same file is refused. The "-wal" file beside the save is
+// SQLite's own; a relaunch after a kill recovers it, a clean close removes it.
 class SqlitePreferences final : public PreferenceStore {
 public:
     // Layout version written to new files. Files of a newer version are refused.
@@ -32,7 +39,9 @@ public:
 
     // Opens or creates the store at `path` (parent directories are created);
     // ":memory:" gives a store that lives only as long as the object.
-    // Throws StoreError for a file that is not a readable progress database.
+    // Throws StoreError for a file that is not a readable progress database, a
+    // folder the game could not save into, or a file another copy holds; such a
+    // file (and its journal or log) is left exactly as it was.
     static std::unique_ptr<SqlitePreferences> open(const std::string& path);
 
     ~SqlitePreferences() override;  // flushes, swallowing errors
@@ -48,17 +57,22 @@ public:
     const std::string& path() const { return path_; }
     // Keys changed since the last successful flush.
     std::size_t pendingCount() const { return dirty_.size(); }
+    // The open connection; tests use it to make a flush fail.
+    sqlite3* connection() const { return db_; }
 
 private:
     SqlitePreferences(std::string path, sqlite3* db);
     void load();
+    void prepareStatements();
     [[noreturn]] void fail(const std::string& why) const;
 
     std::string path_;
     sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
-    std::map<std::string, int32_t> values_;
-    std::set<std::string> dirty_;
+    sqlite3_stmt* commit_ = nullptr;
+    std::map<std::string, int32_t, std::less<>> values_;
+    std::set<std::string, std::less<>> dirty_;
 };
 
 }  // namespace mansion

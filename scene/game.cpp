@@ -58,6 +58,7 @@ bool Game::isTapTarget(std::string_view name) const {
 }
 
 Game::TapResult Game::tap(std::string_view name) {
+    if (paused_) return {false, "the game is paused"};
     std::string why;
     const Button* b = findButton(name, why);
     if (!b) return {false, why};
@@ -72,17 +73,20 @@ Game::TapResult Game::tap(std::string_view name) {
 }
 
 void Game::advance(int64_t ms) {
+    if (paused_) return;
     engine_.scheduler.advanceBy(ms);
     engine_.log.setNow(engine_.scheduler.now());
     flush();
 }
 
 void Game::pause() {
+    paused_ = true;
     director_.OnApplicationPause(true);
     flush();
 }
 
 void Game::resume() {
+    paused_ = false;
     engine_.log.setNow(engine_.scheduler.now());
     director_.OnApplicationPause(false);
     flush();

@@ -31,12 +31,16 @@ public:
         std::string message;  // why a tap was refused
     };
     // NAME is the scene object carrying the button, the button field, or the handler bound to it.
-    // A hidden object or a non-interactable button refuses the tap and nothing happens.
+    // A hidden object or a non-interactable button refuses the tap and nothing happens, and so
+    // does every tap while the game is paused.
     TapResult tap(std::string_view name);
-    // Advances the game clock, running every delayed step that falls due.
+    // Advances the game clock, running every delayed step that falls due; a paused game keeps
+    // still and its clock does not move.
     void advance(int64_t ms);
+    // The app goes to the background and comes back.
     void pause();
     void resume();
+    bool paused() const { return paused_; }
 
     // True when NAME names something `tap` understands (whether or not it would take the tap now).
     bool isTapTarget(std::string_view name) const;
@@ -52,6 +56,7 @@ private:
 
     Engine engine_;
     GameDirector director_;
+    bool paused_ = false;
 };
 
 }  // namespace mansion

@@ -1,14 +1,6 @@
 #pragma once
-#include <string>
-#include <string_view>
-#include <vector>
 
 namespace mansion::tables {
-
-// Creation value of a string field.
-std::string defaultString(std::string_view field);
-// Creation cells of a string-array field of the given catalogue length.
-std::vector<std::string> defaultCells(std::string_view field, int length);
 
 // The item-name table by item number.
 inline constexpr const char* kItemNames[18] = {

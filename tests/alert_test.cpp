@@ -119,10 +119,12 @@ TEST_F(Alert, NoGivesBackWhatTheOpenerTookAway) {
             b->setInteractable(false);
         d.TAIboOFF();
         d.showMenuItems(false);
+        // A save writes what changed since the last one: change a saved field to see it.
         storeOf(*game).setInt("HINT1", 0);
+        d.HINT1 = 10 + c.mode;
         open(c.mode);
         ASSERT_TRUE(game->tap("Lal").delivered);
-        EXPECT_EQ(storeOf(*game).getInt("HINT1"), c.saves ? 5 : 0);
+        EXPECT_EQ(storeOf(*game).getInt("HINT1"), c.saves ? 10 + c.mode : 0);
         EXPECT_EQ(d.hazimekara->shown(), c.mode == 1 || c.mode == 4 || c.mode == 7);
         EXPECT_EQ(d.start->shown(), c.mode == 1 || c.mode == 4 || c.mode == 7);
         EXPECT_EQ(d.xKIROrese->interactable(), c.mode == 2);
@@ -133,7 +135,7 @@ TEST_F(Alert, NoGivesBackWhatTheOpenerTookAway) {
         expectClosed();
         // The game itself is untouched.
         EXPECT_EQ(d.sixyoki, 1);
-        EXPECT_EQ(d.HINT1, 5);
+        EXPECT_EQ(d.HINT1, 10 + c.mode);
     }
 }
 
@@ -212,9 +214,10 @@ TEST_F(Alert, YesOnBackToTitleKeepsTheGameAndSchedulesTheVideoLater) {
     d.showMenuItems(true);
     open(6);
     storeOf(*game).setInt("HINT1", 0);
+    d.HINT1 = 7;  // a save writes what changed since the last one
     ASSERT_TRUE(game->tap("Ral").delivered);
     expectClosed();
-    EXPECT_EQ(storeOf(*game).getInt("HINT1"), 5);
+    EXPECT_EQ(storeOf(*game).getInt("HINT1"), 7);
     EXPECT_EQ(d.sixyoki, 1);
     EXPECT_EQ(d.box[0], "コイン");
     EXPECT_FALSE(d.menu->shown());

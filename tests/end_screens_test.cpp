@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tables/text_tables.h"
 #include "tests/test_support.h"
 
 namespace mansion {
@@ -144,7 +145,7 @@ TEST_F(EndScreens, FinalKeyIsGivenEvenWithAFullInventory) {
 }
 
 struct Rate {
-    int records;  // record 36 holds this many points, nothing else
+    int records;  // records 1 up to this one earned, the others not
     const char* text;
     bool comment;
 };
@@ -152,7 +153,9 @@ struct Rate {
 class ClearRate : public EndScreens, public ::testing::WithParamInterface<Rate> {};
 
 TEST_P(ClearRate, CompletionLineAndTheFullMarksComment) {
-    begin({{"KIROpoiYOU36", GetParam().records}});
+    std::map<std::string, int32_t> saved;
+    for (int n = 1; n <= GetParam().records; ++n) saved["KIROpoiYOU" + std::to_string(n)] = tables::recordPoints(n);
+    begin(saved);
     clearScreen();
     EXPECT_EQ(d->xCLPsen->text(), GetParam().text);
     EXPECT_TRUE(d->CLPsen->shown());
@@ -161,8 +164,8 @@ TEST_P(ClearRate, CompletionLineAndTheFullMarksComment) {
 
 INSTANTIATE_TEST_SUITE_P(EndScreens, ClearRate,
                          ::testing::Values(Rate{0, "やりこみ達成率：0 % ", false},
-                                           Rate{99, "やりこみ達成率：99 % ", false},
-                                           Rate{100, "やりこみ達成率：100 % ", true}));
+                                           Rate{35, "やりこみ達成率：85 % ", false},
+                                           Rate{36, "やりこみ達成率：100 % ", true}));
 
 TEST_F(EndScreens, ReviewQuestionComesFirstAndItsAnswersFreeTheButtons) {
     begin();

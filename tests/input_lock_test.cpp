@@ -64,10 +64,11 @@ TEST_F(InputLock, LockUnlockAndHotspotClearingSaveButOverlayClearingDoesNot) {
     };
     for (auto c : {Case{"boOFF", true}, Case{"boON", true}, Case{"bokesi", true}, Case{"gazouKESI", false},
                    Case{"TAIboOFF", false}, Case{"boxEN", false}}) {
-        d.HINT1 = 42;
+        // A save writes what changed since the last one, so each step gets a new value.
+        const int32_t hint = ++d.HINT1;
         storeOf(*game).setInt("HINT1", 0);
         d.call(c.step);
-        EXPECT_EQ(storeOf(*game).getInt("HINT1"), c.saves ? 42 : 0) << c.step;
+        EXPECT_EQ(storeOf(*game).getInt("HINT1"), c.saves ? hint : 0) << c.step;
     }
 }
 
@@ -103,8 +104,9 @@ TEST(CompletionRate, BadgeFollowsTheSumOfTheRecords) {
         {{{"KIROpoiYOU0", 50}}, "0%", false},
         {almost, "99%", false},
         {all, "100%", true},
-        {{{"KIROpoiYOU1", 250}}, "250%", false},  // an odd saved value counts as it is
-        {{{"KIROpoiYOU1", INT32_MAX}, {"KIROpoiYOU2", INT32_MAX}}, "2147483647%", false},
+        // A saved record out of its range reads as earned: its points.
+        {{{"KIROpoiYOU1", 250}}, "3%", false},
+        {{{"KIROpoiYOU1", INT32_MAX}, {"KIROpoiYOU2", -1}}, "8%", false},
     };
     for (const auto& c : cases) {
         auto g = startedGame(c.saved);

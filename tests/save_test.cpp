@@ -2,18 +2,43 @@
 
 #include "director/fields.h"
 #include "director/save_keys.h"
+#include "tables/text_tables.h"
 #include "tests/test_support.h"
 
 namespace mansion {
 namespace {
 
+using testing::newGame;
 using testing::savedValues;
 using testing::startedGame;
 using testing::storeOf;
 
+// The keys of files already saved, in the order they have always been written.
+std::vector<std::string> keysOfExistingSaves() {
+    std::vector<std::string> keys;
+    auto each = [&](const std::string& base, int count) {
+        for (int i = 0; i < count; ++i) keys.push_back(base + "[" + std::to_string(i) + "]");
+    };
+    keys.push_back("bookHHH");
+    each("item22", 18);
+    for (const char* k : {"sixyoki", "hakoLbo1set", "hakoLbo2set", "hakoLbo3set", "hakoLkai", "hakoRkai", "hakoSkai"})
+        keys.push_back(k);
+    for (int i = 0; i < 7; ++i) keys.push_back("boxIN" + std::to_string(i));
+    for (const char* k : {"door4kai", "hako4kai", "danroFIREkesi", "OTPkai", "HINT1", "HINT2", "HINT3", "HINT4", "Qdou",
+                          "QneziRkai", "QneziLkai", "sakuKAI", "tenKAI", "tenTkai", "hebiKAI", "meduKO", "repN",
+                          "repGetNOW"})
+        keys.push_back(k);
+    each("repGet", 7);
+    each("repGetX", 7);
+    each("repKIX", 7);
+    for (int i = 0; i <= 36; ++i) keys.push_back("KIROpoiYOU" + std::to_string(i));
+    return keys;
+}
+
 TEST(SaveFormat, KeysInWritingOrder) {
     const auto& keys = saveKeys();
     ASSERT_EQ(keys.size(), 109u);
+    EXPECT_EQ(keys, keysOfExistingSaves());
     EXPECT_EQ(keys[0], "bookHHH");
     EXPECT_EQ(keys[1], "item22[0]");
     EXPECT_EQ(keys[18], "item22[17]");
@@ -29,6 +54,24 @@ TEST(SaveFormat, KeysInWritingOrder) {
     Engine engine;
     GameDirector d(engine);
     for (const auto& k : keys) EXPECT_NE(intSlot(d, k), nullptr) << k;
+}
+
+// Each saved key resolves to the field or entry of its name.
+TEST(SaveFormat, EachKeyIsItsField) {
+    Engine engine;
+    GameDirector d(engine);
+    for (const auto& v : mansion::savedValues()) EXPECT_EQ(&v.in(d), intSlot(d, *v.key)) << *v.key;
+}
+
+// A saved record reads back as the points the records table gives it.
+TEST(SaveFormat, RecordsReadBackAsTheirPoints) {
+    for (const auto& v : mansion::savedValues()) {
+        const std::string& key = *v.key;
+        if (key.rfind("KIROpoiYOU", 0) != 0 || key == "KIROpoiYOU0") continue;
+        const int n = std::stoi(key.substr(10));
+        EXPECT_EQ(v.intoRange(1), tables::recordPoints(n)) << key;
+        EXPECT_EQ(v.intoRange(0), 0) << key;
+    }
 }
 
 struct CodeCase {
@@ -88,6 +131,64 @@ TEST(SaveFormat, TwoSavesInARowWriteTheSameValues) {
     auto once = savedValues(*g);
     g->director().SAVE();
     EXPECT_EQ(savedValues(*g), once);
+}
+
+// A save compares with what the last one handed over: only changed keys reach the store.
+TEST(SaveFormat, ASaveHandsOverOnlyWhatChanged) {
+    auto g = startedGame({{"HINT1", 5}, {"sixyoki", 1}});
+    const int afterStart = storeOf(*g).writes();
+    EXPECT_EQ(storeOf(*g).values().size(), 109u);  // the first save of a launch writes every key
+    GameDirector& d = g->director();
+    d.SAVE();
+    EXPECT_EQ(storeOf(*g).writes(), afterStart);
+    d.KIROpoiYOU36 = 15;
+    d.item22[4] = 1;
+    d.box[2] = "鍵";  // saved as its code in boxIN2
+    d.SAVE();
+    EXPECT_EQ(storeOf(*g).writes(), afterStart + 3);
+    EXPECT_EQ(storeOf(*g).getInt("KIROpoiYOU36"), 15);
+    EXPECT_EQ(storeOf(*g).getInt("item22[4]"), 1);
+    EXPECT_EQ(storeOf(*g).getInt("boxIN2"), 18);
+    // Turning to the next walls saves at every tap and changes no saved key: nothing is written.
+    ASSERT_TRUE(g->tap("start").delivered);
+    g->advance(5000);
+    const int before = storeOf(*g).writes();
+    for (const char* arrow : {"boR", "boR", "boL"}) {
+        ASSERT_TRUE(g->tap(arrow).delivered) << arrow;
+        g->advance(1000);
+    }
+    EXPECT_EQ(storeOf(*g).writes(), before);
+}
+
+// Saved values are read back into the range the game uses them in, so a damaged or edited
+// save cannot overflow a count or show a record above its points.
+TEST(SaveFormat, SavedValuesAreReadIntoTheirRange) {
+    struct Case {
+        const char* key;
+        int32_t stored;
+        int32_t read;
+    };
+    const Case cases[] = {
+        {"repN", INT32_MAX, 6},      {"repN", -5, 0},          {"repN", 4, 4},
+        {"repGetNOW", 9, 6},         {"KIROpoiYOU36", 1000, 15}, {"KIROpoiYOU2", -3, 5},
+        {"KIROpoiYOU13", 1, 1},      {"KIROpoiYOU13", 0, 0},   {"KIROpoiYOU0", 77, 77},
+        {"bookHHH", 500, 999},       {"bookHHH", -1, 999},     {"bookHHH", 7, 7},
+        {"bookHHH", 999, 999},       {"repKIX[2]", 9, 0},      {"repKIX[2]", 4, 4},
+        {"HINT1", 99, 22},           {"HINT1", 15, 15},        {"HINT2", 10, 10},
+        {"HINT4", 12345, 12345},     {"Qdou", 5, 2},           {"item22[3]", 7, 1},
+        {"repGetX[1]", -2, 0},       {"meduKO", 3, 1},
+        {"boxIN0", 99, 0},  // no item has that code: an empty slot, saved again as 0
+    };
+    for (const auto& c : cases) {
+        auto g = newGame({{c.key, c.stored}});
+        GameDirector& d = g->director();
+        d.Start();
+        EXPECT_EQ(*intSlot(d, c.key), c.read) << c.key << "=" << c.stored;
+    }
+    // The completion rate stays within 100 whatever the file held.
+    std::map<std::string, int32_t> all;
+    for (int n = 0; n <= 36; ++n) all["KIROpoiYOU" + std::to_string(n)] = INT32_MAX;
+    EXPECT_EQ(startedGame(all)->director().xTpasen->text(), "100%");
 }
 
 TEST(ProgressReset, ClearsTheGameButKeepsRecordsAndLabels) {

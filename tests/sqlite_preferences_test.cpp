@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -36,6 +37,8 @@ protected:
     void TearDown() override {
         std::error_code ec;
         fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+        for (const auto& e : fs::recursive_directory_iterator(dir_, ec))
+            if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(dir_, ec);
     }
     fs::path file() const { return dir_ / "progress.db"; }
@@ -43,13 +46,17 @@ protected:
     fs::path dir_;
 };
 
-// A second, plain connection, for looking at the file behind the store's back.
+// A plain connection for looking at the file behind the store's back, or the store's own
+// connection (the store holds its file exclusively while it is open).
 class RawDb {
 public:
     explicit RawDb(const fs::path& path) {
         if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) ADD_FAILURE() << sqlite3_errmsg(db_);
     }
-    ~RawDb() { sqlite3_close(db_); }
+    explicit RawDb(const SqlitePreferences& store) : db_(store.connection()), owned_(false) {}
+    ~RawDb() {
+        if (owned_) sqlite3_close(db_);
+    }
     void exec(const std::string& sql) {
         char* err = nullptr;
         if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) ADD_FAILURE() << sql << ": " << err;
@@ -72,9 +79,18 @@ public:
         sqlite3_finalize(s);
         return v;
     }
+    std::string text(const std::string& sql) {
+        sqlite3_stmt* s = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr), SQLITE_OK);
+        std::string v;
+        if (sqlite3_step(s) == SQLITE_ROW) v = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        sqlite3_finalize(s);
+        return v;
+    }
 
 private:
     sqlite3* db_ = nullptr;
+    bool owned_ = true;
 };
 
 std::string readBytes(const fs::path& p) {
@@ -113,10 +129,12 @@ TEST_F(SqlitePreferencesTest, ValuesSurviveCloseAndReopen) {
         store->flush();
         EXPECT_EQ(store->pendingCount(), 0u);
     }
-    auto store = SqlitePreferences::open(path.string());
-    for (const auto& [k, v] : saved) EXPECT_EQ(store->getInt(k), v) << k;
-    EXPECT_EQ(store->getInt("neverSet"), 0);
-    EXPECT_EQ(store->getInt("item22[6]"), 0);
+    {
+        auto store = SqlitePreferences::open(path.string());
+        for (const auto& [k, v] : saved) EXPECT_EQ(store->getInt(k), v) << k;
+        EXPECT_EQ(store->getInt("neverSet"), 0);
+        EXPECT_EQ(store->getInt("item22[6]"), 0);
+    }
 
     RawDb raw(path);
     EXPECT_EQ(raw.scalar("PRAGMA user_version"), SqlitePreferences::kSchemaVersion);
@@ -147,7 +165,7 @@ TEST_F(SqlitePreferencesTest, OnlyChangedKeysArePending) {
     store->setInt("a", 6);
     EXPECT_EQ(store->pendingCount(), 1u);
     store->flush();
-    EXPECT_EQ(RawDb(file()).rows(), (std::map<std::string, int64_t>{{"a", 6}, {"b", 0}}));
+    EXPECT_EQ(RawDb(*store).rows(), (std::map<std::string, int64_t>{{"a", 6}, {"b", 0}}));
 }
 
 TEST_F(SqlitePreferencesTest, EmptyFileBecomesANewStore) {
@@ -179,7 +197,7 @@ TEST_F(SqlitePreferencesTest, FailedFlushRollsBackAndKeepsChangesPending) {
     store->setInt("item22[5]", 2);
     store->flush();
 
-    RawDb raw(file());
+    RawDb raw(*store);
     // Keys are written in sorted order, so the two updates run before the insert that fails.
     raw.exec("CREATE TRIGGER boom BEFORE INSERT ON progress WHEN NEW.key = 'repKIX[0]' "
              "BEGIN SELECT RAISE(ABORT, 'injected failure'); END;");
@@ -210,12 +228,14 @@ TEST_F(SqlitePreferencesTest, DestructorSwallowsAFailingFlush) {
         auto store = SqlitePreferences::open(file().string());
         store->setInt("a", 1);
         store->flush();
-        RawDb(file()).exec("CREATE TRIGGER boom BEFORE UPDATE ON progress "
+        RawDb(*store).exec("CREATE TRIGGER boom BEFORE UPDATE ON progress "
                            "BEGIN SELECT RAISE(ABORT, 'no'); END;");
         store->setInt("a", 2);
     }  // must not throw or crash
     RawDb raw(file());
     EXPECT_EQ(raw.rows(), (std::map<std::string, int64_t>{{"a", 1}}));
+    // The trigger left behind by this test makes the file foreign from now on.
+    raw.exec("DROP TRIGGER boom;");
 }
 
 // ---------------------------------------------------------------------------
@@ -228,11 +248,68 @@ struct Refusal {
     std::function<void(const fs::path&)> make;  // builds the file at the given path
     const char* reason;                          // part of the message
     bool underAFile = false;                     // open <file>/progress.db instead of <file>
+    bool asAnotherUser = false;                  // open without the owner's rights (root ignores them)
 };
+
+// A database left by another program in the middle of a transaction: its file and the
+// journal that SQLite would roll back at the first read.
+void makeUnfinished(const fs::path& p, const std::string& schema) {
+    const fs::path scratch = p.string() + ".scratch";
+    RawDb db(scratch);
+    db.exec("PRAGMA journal_mode=DELETE; PRAGMA cache_size=1;" + schema);
+    db.exec("BEGIN; UPDATE notes SET body = 'changed';");
+    for (int i = 0; i < 50; ++i) db.exec("INSERT INTO notes(body) VALUES(printf('%.500c', 'z'));");
+    fs::copy_file(scratch, p);
+    fs::copy_file(scratch.string() + "-journal", p.string() + "-journal");
+    db.exec("ROLLBACK;");
+}
+
+// The message of a refused open ("" when it opened), in a child that has given up root's
+// rights when `asAnotherUser` is set, so that file permissions bind.
+std::string refusalOf(const fs::path& target, bool asAnotherUser) {
+    auto attempt = [&]() -> std::string {
+        try {
+            SqlitePreferences::open(target.string());
+            return "";
+        } catch (const StoreError& e) {
+            return e.what();
+        }
+    };
+    if (!asAnotherUser || ::geteuid() != 0) return attempt();
+    int fds[2];
+    if (::pipe(fds) != 0) return "pipe failed";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        std::string msg = (::setgid(65534) == 0 && ::setuid(65534) == 0) ? attempt() : "setuid failed";
+        if (msg.empty()) msg = "opened";
+        [[maybe_unused]] auto n = ::write(fds[1], msg.data(), msg.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string msg;
+    char buf[512];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) msg.append(buf, static_cast<size_t>(n));
+    ::close(fds[0]);
+    ::waitpid(child, nullptr, 0);
+    return msg == "opened" ? "" : msg;
+}
+
+// Every file under `dir` with its bytes (folders as a marker).
+std::map<std::string, std::string> snapshot(const fs::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        out[e.path().string()] = e.is_regular_file() ? readBytes(e.path()) : "<folder>";
+    return out;
+}
 
 TEST_F(SqlitePreferencesTest, RefusesFilesThatAreNotReadableProgress) {
     std::string noise(4096, '\0');
     for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+    const std::string v1 = "PRAGMA user_version=1;";
+    const std::string notes = "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT);"
+                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+                              "INSERT INTO notes(body) SELECT printf('%.300c', 'x') FROM n;";
 
     const std::vector<Refusal> cases{
         {"text file", [](const fs::path& p) { writeBytes(p, "boxIN3=12\nboxIN2=13\n"); }, "not an SQLite"},
@@ -241,31 +318,53 @@ TEST_F(SqlitePreferencesTest, RefusesFilesThatAreNotReadableProgress) {
          [](const fs::path& p) { makeDb(p, "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes VALUES(1,'x');"); },
          "no progress table"},
         {"foreign table beside ours",
-         [](const fs::path& p) { makeDb(p, kOurTable + "CREATE TABLE notes(x); PRAGMA user_version=1;"); },
+         [&](const fs::path& p) { makeDb(p, kOurTable + "CREATE TABLE notes(x);" + v1); },
          "also holds the tables notes"},
+        {"a trigger on ours",
+         [&](const fs::path& p) {
+             makeDb(p, kOurTable + "CREATE TRIGGER wipe AFTER UPDATE ON progress BEGIN DELETE FROM progress; END;" + v1);
+         },
+         "also holds the triggers wipe"},
+        {"a view of ours",
+         [&](const fs::path& p) { makeDb(p, kOurTable + "CREATE VIEW saved AS SELECT * FROM progress;" + v1); },
+         "also holds the views saved"},
+        {"an index on ours",
+         [&](const fs::path& p) { makeDb(p, kOurTable + "CREATE UNIQUE INDEX byValue ON progress(value);" + v1); },
+         "also holds the indexes byValue"},
         {"newer schema version",
          [](const fs::path& p) { makeDb(p, kOurTable + "INSERT INTO progress VALUES('a',1); PRAGMA user_version=2;"); },
          "newer version"},
         {"newer version without tables", [](const fs::path& p) { makeDb(p, "PRAGMA user_version=7;"); }, "newer version"},
         {"older file without a version", [](const fs::path& p) { makeDb(p, kOurTable); }, "unknown progress schema version 0"},
         {"other columns",
-         [](const fs::path& p) { makeDb(p, "CREATE TABLE progress(k TEXT, v INTEGER); PRAGMA user_version=1;"); },
+         [&](const fs::path& p) { makeDb(p, "CREATE TABLE progress(k TEXT, v INTEGER);" + v1); },
          "unexpected layout"},
+        {"a text value column",
+         [&](const fs::path& p) {
+             makeDb(p, "CREATE TABLE progress(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;" + v1);
+         },
+         "the value column is not INTEGER NOT NULL"},
+        {"an integer key",
+         [&](const fs::path& p) { makeDb(p, "CREATE TABLE progress(key INTEGER PRIMARY KEY, value INTEGER NOT NULL);" + v1); },
+         "the key column is not a TEXT primary key"},
+        {"ours without WITHOUT ROWID",
+         [&](const fs::path& p) { makeDb(p, "CREATE TABLE progress(key TEXT PRIMARY KEY, value INTEGER NOT NULL);" + v1); },
+         "the progress table has an unexpected layout"},
         {"text value",
-         [](const fs::path& p) { makeDb(p, kOurTable + "INSERT INTO progress VALUES('hazi','abc'); PRAGMA user_version=1;"); },
+         [&](const fs::path& p) { makeDb(p, kOurTable + "INSERT INTO progress VALUES('hazi','abc');" + v1); },
          "\"hazi\" is not an integer"},
         {"real value",
-         [](const fs::path& p) { makeDb(p, kOurTable + "INSERT INTO progress VALUES('hazi',1.5); PRAGMA user_version=1;"); },
+         [&](const fs::path& p) { makeDb(p, kOurTable + "INSERT INTO progress VALUES('hazi',1.5);" + v1); },
          "\"hazi\" is not an integer"},
         {"value above int32",
-         [](const fs::path& p) { makeDb(p, kOurTable + "INSERT INTO progress VALUES('hazi',2147483648); PRAGMA user_version=1;"); },
+         [&](const fs::path& p) { makeDb(p, kOurTable + "INSERT INTO progress VALUES('hazi',2147483648);" + v1); },
          "out of range"},
         {"value below int32",
-         [](const fs::path& p) { makeDb(p, kOurTable + "INSERT INTO progress VALUES('hazi',-2147483649); PRAGMA user_version=1;"); },
+         [&](const fs::path& p) { makeDb(p, kOurTable + "INSERT INTO progress VALUES('hazi',-2147483649);" + v1); },
          "out of range"},
         {"damaged pages",
          [&](const fs::path& p) {
-             std::string sql = "BEGIN;" + kOurTable + "PRAGMA user_version=1;";
+             std::string sql = "BEGIN;" + kOurTable + v1;
              for (int i = 0; i < 400; ++i)
                  sql += "INSERT INTO progress VALUES('KIROpoiYOU" + std::to_string(i) + "'," + std::to_string(i) + ");";
              makeDb(p, sql + "COMMIT;");
@@ -275,54 +374,129 @@ TEST_F(SqlitePreferencesTest, RefusesFilesThatAreNotReadableProgress) {
              writeBytes(p, bytes);
          },
          "damaged"},
+        {"foreign database with an unfinished transaction", [&](const fs::path& p) { makeUnfinished(p, notes); },
+         "left a transaction unfinished"},
+        {"foreign database with its write-ahead log",
+         [&](const fs::path& p) {
+             const fs::path scratch = p.string() + ".scratch";
+             RawDb db(scratch);
+             db.exec("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;" + notes);
+             fs::copy_file(scratch, p);
+             fs::copy_file(scratch.string() + "-wal", p.string() + "-wal");
+         },
+         "no progress table"},
         {"a directory", [](const fs::path& p) { fs::create_directory(p); }, "not a regular file"},
         {"parent is a file", [](const fs::path& p) { writeBytes(p, "x"); }, "cannot create the directory", true},
+        {"a folder that takes no new files",
+         [&](const fs::path& p) {
+             fs::create_directory(p);
+             { SqlitePreferences::open((p / "progress.db").string())->setInt("a", 1); }
+             fs::permissions(p / "progress.db", fs::perms::all);
+             fs::permissions(p, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+         },
+         "cannot be written, so progress could not be saved", true, true},
     };
 
+    // The child of a case that drops root's rights must reach the files.
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path made = dir_ / (std::string("case-") + std::to_string(&c - cases.data()));
         c.make(made);
+        for (const char* scratch : {".scratch", ".scratch-journal", ".scratch-wal"}) fs::remove(made.string() + scratch);
         const fs::path target = c.underAFile ? made / "progress.db" : made;
-        const bool regular = fs::is_regular_file(made);
-        const std::string before = regular ? readBytes(made) : "";
-        const auto filesBefore = listing(dir_);
+        const auto before = snapshot(dir_);
 
-        try {
-            SqlitePreferences::open(target.string());
-            ADD_FAILURE() << "opened";
-        } catch (const StoreError& e) {
-            const std::string msg = e.what();
-            EXPECT_NE(msg.find(target.string()), std::string::npos) << msg;
-            EXPECT_NE(msg.find(c.reason), std::string::npos) << msg;
-        }
-        if (regular) {
-            EXPECT_EQ(readBytes(made), before);
-        }
-        EXPECT_EQ(listing(dir_), filesBefore);  // no journal or new file left behind
+        const std::string msg = refusalOf(target, c.asAnotherUser);
+        ASSERT_FALSE(msg.empty()) << "opened";
+        EXPECT_NE(msg.find(target.string()), std::string::npos) << msg;
+        EXPECT_NE(msg.find(c.reason), std::string::npos) << msg;
+        EXPECT_EQ(snapshot(dir_), before);  // no byte changed, no journal, log or new file left behind
     }
 }
 
+// A file held by a running game is refused to a second copy; the first goes on saving.
+TEST_F(SqlitePreferencesTest, SecondCopyOnTheSameFileIsRefused) {
+    auto first = SqlitePreferences::open(file().string());
+    first->setInt("a", 1);
+    first->flush();
+    const auto before = snapshot(dir_);
+    try {
+        SqlitePreferences::open(file().string());
+        ADD_FAILURE() << "opened twice";
+    } catch (const StoreError& e) {
+        const std::string msg = e.what();
+        EXPECT_NE(msg.find(file().string()), std::string::npos) << msg;
+        EXPECT_NE(msg.find("in use by another copy of the game"), std::string::npos) << msg;
+    }
+    EXPECT_EQ(snapshot(dir_), before);
+    first->setInt("a", 2);
+    first->flush();
+    first.reset();
+    EXPECT_EQ(SqlitePreferences::open(file().string())->getInt("a"), 2);
+}
+
+// The log mode needs no shared-memory file; the log goes away with a clean close.
+TEST_F(SqlitePreferencesTest, RunsOnAWriteAheadLogThatACleanCloseRemoves) {
+    {
+        auto store = SqlitePreferences::open(file().string());
+        store->setInt("a", 1);
+        store->flush();
+        EXPECT_EQ(RawDb(*store).text("PRAGMA journal_mode"), "wal");
+        EXPECT_EQ(RawDb(*store).scalar("PRAGMA synchronous"), 1);  // NORMAL
+        EXPECT_TRUE(fs::exists(file().string() + "-wal"));
+        EXPECT_FALSE(fs::exists(file().string() + "-shm"));
+    }
+    EXPECT_EQ(listing(dir_), std::set<std::string>{file().string()});
+    EXPECT_EQ(RawDb(file()).rows(), (std::map<std::string, int64_t>{{"a", 1}}));
+}
+
+// A save of the earlier rollback-journal kind: a flush interrupted by a kill is rolled
+// back, and the file goes on in the log mode.
+TEST_F(SqlitePreferencesTest, OurOwnUnfinishedRollbackIsRecovered) {
+    {
+        RawDb db(file());
+        db.exec("PRAGMA journal_mode=DELETE;" + kOurTable + "PRAGMA user_version=1;");
+        db.exec("INSERT INTO progress VALUES('a', 1), ('b', 2);");
+    }
+    {
+        const fs::path scratch = dir_ / "copy.db";
+        fs::copy_file(file(), scratch);
+        RawDb db(scratch);
+        db.exec("PRAGMA journal_mode=DELETE; PRAGMA cache_size=1; BEGIN; UPDATE progress SET value = 99;");
+        for (int i = 0; i < 300; ++i) db.exec("INSERT INTO progress VALUES('k" + std::to_string(i) + "', 5);");
+        fs::remove(file());
+        fs::copy_file(scratch, file());
+        fs::copy_file(scratch.string() + "-journal", file().string() + "-journal");
+        db.exec("ROLLBACK;");
+    }
+    fs::remove(dir_ / "copy.db");
+    auto store = SqlitePreferences::open(file().string());
+    EXPECT_EQ(store->getInt("a"), 1);
+    EXPECT_EQ(store->getInt("b"), 2);
+    EXPECT_EQ(store->getInt("k0"), 0);
+    EXPECT_FALSE(fs::exists(file().string() + "-journal"));
+}
+
 TEST_F(SqlitePreferencesTest, RefusesFilesWithoutPermissions) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     {
         auto store = SqlitePreferences::open(file().string());
         store->setInt("a", 1);
     }
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all);
     const std::string before = readBytes(file());
+    const auto readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     const struct {
         fs::perms perms;
         const char* reason;
-    } cases[] = {{fs::perms::none, "cannot be read"}, {fs::perms::owner_read, "cannot be written"}};
+    } cases[] = {{fs::perms::none, "cannot be read"}, {readable, "cannot be written"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
         fs::permissions(file(), c.perms);
-        try {
-            SqlitePreferences::open(file().string());
-            ADD_FAILURE() << "opened";
-        } catch (const StoreError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
-        }
+        const std::string msg = refusalOf(file(), true);
+        EXPECT_NE(msg.find(c.reason), std::string::npos) << msg;
         fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(readBytes(file()), before);
     }

@@ -95,7 +95,8 @@ TEST(StartRoutine, SlotIconsShowTheRestoredItems) {
         {8, 0, &GameDirector::simage7},   {10, 0, &GameDirector::simage9}, {12, 0, &GameDirector::simage11},
         {15, 0, &GameDirector::simage14}, {17, 0, &GameDirector::simage16}, {18, 0, &GameDirector::simage17},
         {7, 3, &GameDirector::rep3Xs},    {7, 6, &GameDirector::rep6Xs},   {7, 0, &GameDirector::kara},
-        {7, 7, &GameDirector::kara},      {11, 0, &GameDirector::kara},    {0, 0, &GameDirector::kara},
+        {7, 7, &GameDirector::rep6Xs},  // a count above six reads as six
+        {11, 0, &GameDirector::kara},    {0, 0, &GameDirector::kara},
     };
     for (const auto& c : cases) {
         auto g = startedGame({{"boxIN5", c.code}, {"repN", c.repN}});

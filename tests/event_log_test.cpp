@@ -1,0 +1,31 @@
+#include "platform/event_log.h"
+
+#include <gtest/gtest.h>
+
+namespace mansion {
+namespace {
+
+// What has been read is forgotten, so a long game does not grow the log.
+TEST(EventLog, KeepsOnlyWhatHasNotBeenRead) {
+    EventLog log;
+    log.record(EventLog::Kind::Sound, "audioSource a");
+    log.setNow(5);
+    log.record(EventLog::Kind::Url, "https://x");
+    ASSERT_EQ(log.entries().size(), 2u);
+    EXPECT_TRUE(log.contains("url https://x"));
+    auto first = log.take();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[1].timeMs, 5);
+    EXPECT_TRUE(log.entries().empty());
+    EXPECT_FALSE(log.contains("sound audioSource a"));
+    for (int i = 0; i < 100000; ++i) {
+        log.record(EventLog::Kind::Clip, "Awhite00 fadeOut");
+        if (i % 10 == 9) {
+            EXPECT_EQ(log.take().size(), 10u);
+        }
+    }
+    EXPECT_TRUE(log.entries().empty());
+}
+
+}  // namespace
+}  // namespace mansion

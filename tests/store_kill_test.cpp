@@ -1,0 +1,143 @@
+// The game on a file store, killed at many points of a long route of saving taps: every
+// relaunch opens the file and goes on from one completed save.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "platform/sqlite_preferences.h"
+#include "tests/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace mansion {
+namespace {
+
+// What the child tells the parent, one whole message per write.
+struct Message {
+    enum Kind : int32_t { Launched, Saved, Failed } kind;
+    int32_t a = 0, b = 0, c = 0;
+};
+
+// The generation is written into keys far apart in the saved order: HINT4 and KIROpoiYOU0
+// (read by nothing) and, bit by bit, the taken flags item22[0..17].
+void stamp(GameDirector& d, int32_t gen) {
+    d.HINT4 = gen;
+    d.KIROpoiYOU0 = gen;
+    for (int k = 0; k < 18; ++k) d.item22[k] = (gen >> k) & 1;
+}
+
+int32_t flagBits(GameDirector& d) {
+    int32_t bits = 0;
+    for (int k = 0; k < 18; ++k) bits |= (d.item22[k] & 1) << k;
+    return bits;
+}
+
+void send(int fd, Message m) {
+    if (::write(fd, &m, sizeof m) != static_cast<ssize_t>(sizeof m)) ::_exit(3);
+}
+
+// The child: launch on the file, report what the launch read, then turn the walls for ever,
+// each turn with a new generation and each reported once its tap (and so its save) is done.
+[[noreturn]] void runRoute(const fs::path& file, const std::vector<SceneSource>& scene, int fd) {
+    try {
+        Game game(SqlitePreferences::open(file.string()), Settings{}, scene);
+        game.start();
+        GameDirector& d = game.director();
+        send(fd, {Message::Launched, d.HINT4, d.KIROpoiYOU0, flagBits(d)});
+        if (!game.tap("start").delivered) send(fd, {Message::Failed});
+        game.advance(3000);
+        for (int32_t gen = d.HINT4 + 1; gen < (1 << 18); ++gen) {
+            stamp(d, gen);
+            if (!game.tap(gen % 3 ? "boR" : "boL").delivered) send(fd, {Message::Failed});
+            send(fd, {Message::Saved, gen});
+            game.advance(50);
+        }
+    } catch (...) {
+        send(fd, {Message::Failed});
+    }
+    ::_exit(0);
+}
+
+TEST(StoreKill, EveryRelaunchContinuesFromACompletedSave) {
+    std::string tmpl = (fs::temp_directory_path() / "mansion-kill-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const fs::path dir = tmpl;
+    const fs::path file = dir / "progress.db";
+    {
+        auto store = SqlitePreferences::open(file.string());
+        store->setInt("sixyoki", 1);  // a game in progress, so that continue takes the tap
+    }
+    const std::vector<SceneSource> scene = testing::sceneSources();
+
+    std::mt19937 rng(20261229);
+    int32_t completed = 0;  // the newest generation whose save the child reported done
+    int relaunches = 0;
+    constexpr int kKills = 220;
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            runRoute(file, scene, fds[1]);
+        }
+        ::close(fds[1]);
+
+        auto receive = [&](Message& m) { return ::read(fds[0], &m, sizeof m) == static_cast<ssize_t>(sizeof m); };
+        auto check = [&](const Message& m) {
+            if (m.kind == Message::Launched) {
+                ++relaunches;
+                // Every key from one save, and none older than the last completed one.
+                EXPECT_EQ(m.a, m.b);
+                EXPECT_EQ(m.a & ((1 << 18) - 1), m.c);
+                EXPECT_GE(m.a, completed);
+                EXPECT_LE(m.a, completed + 1);  // the save after it may have finished unreported
+                completed = m.a;
+            } else if (m.kind == Message::Saved) {
+                EXPECT_EQ(m.a, completed + 1);
+                completed = m.a;
+            } else {
+                ADD_FAILURE() << "the child failed";
+            }
+        };
+
+        Message m{};
+        ASSERT_TRUE(receive(m)) << "the child died before it launched";
+        check(m);
+        for (int saves = static_cast<int>(rng() % 4); saves > 0 && receive(m);) {
+            check(m);
+            if (m.kind == Message::Saved) --saves;
+        }
+        // Somewhere inside the next tap, its save or the wait after it.
+        ::usleep(static_cast<useconds_t>(rng() % 300));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        while (receive(m)) check(m);
+        ::close(fds[0]);
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_EQ(relaunches, kKills);
+    EXPECT_GT(completed, kKills);  // the route went on past every kill
+
+    // A last, clean launch reads the newest completed save.
+    auto store = SqlitePreferences::open(file.string());
+    EXPECT_GE(store->getInt("HINT4"), completed);
+    EXPECT_LE(store->getInt("HINT4"), completed + 1);
+    store.reset();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+}  // namespace
+}  // namespace mansion
