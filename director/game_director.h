@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "director/save_keys.h"
 #include "director/shared_array.h"
@@ -96,9 +97,17 @@ public:
     }
     void playOnce(SoundClip* clip) { audioSource->playOneShot(clip); }
 
+    // The scene's `animated` lines: which animation field the start routine binds to which object.
+    struct AnimationBinding {
+        Animation* GameDirector::*field;
+        SceneObject* object;
+    };
+    void addAnimationBinding(AnimationBinding b) { animationBindings_.push_back(b); }
+
 private:
     Engine& engine_;
     SavedMirror savedMirror_;
+    std::vector<AnimationBinding> animationBindings_;
 };
 
 }  // namespace mansion

@@ -23,11 +23,7 @@ void GameDirector::Start() {
     };
     const auto& onObject = engine_.scene.directorSources();
     for (size_t k = 0; k < kSoundPlayers; ++k) this->*sources[k] = onObject[k];
-    // The animation components the scene lists, each into the field A + its object's name.
-    for (SceneObject* o : engine_.scene.set(SceneSet::Animated)) {
-        const FieldInfo* f = findField("A" + o->name());
-        this->*std::get<Animation* GameDirector::*>(f->member) = o->animation();
-    }
+    for (const AnimationBinding& b : animationBindings_) this->*b.field = b.object->animation();
 
     PreferenceStore& store = *engine_.store;
     for (const auto& v : savedValues()) v.in(*this) = v.intoRange(store.getInt(*v.key));

@@ -212,6 +212,7 @@ private:
                 const FieldInfo* f = findField("A" + tokens_[1]);
                 if (!f || f->kind != FieldKind::Anim || !o.animation())
                     fail(tokens_[1], "has no animation component field");
+                d_.addAnimationBinding({std::get<Animation* GameDirector::*>(f->member), &o});
             }
             scene_.addToSet(set, o);
         } else if (cmd == "set") {
