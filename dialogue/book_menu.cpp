@@ -195,13 +195,7 @@ void GameDirector::closeBook() {
     Invoke(Step::bookGO5x2, 0.9);
     if (Ghinto == 1) {
         // Opened from the game-over screen: fade back to it.
-        TAIm02audio->play();
-        TAIm01audio->play();
-        Invoke(Step::ST1G, 0.1);
-        Invoke(Step::GGGxx, 0.9);
-        Invoke(Step::GnoSTT, 1.0);
-        Invoke(Step::ST3G, 1.2);
-        Invoke(Step::ST4G, 2.0);
+        fadeBackToGameOver();
     }
 }
 

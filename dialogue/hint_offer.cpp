@@ -61,13 +61,7 @@ void GameDirector::mbookmQno() {
     Invoke(Step::bookNO2, 1.8);
     if (GnoST == 1) {
         // Asked at the end of the game-over talk: back to the game-over screen.
-        TAIm02audio->play();
-        TAIm01audio->play();
-        Invoke(Step::ST1G, 0.1);
-        Invoke(Step::GGGxx, 0.9);
-        Invoke(Step::GnoSTT, 1.0);
-        Invoke(Step::ST3G, 1.2);
-        Invoke(Step::ST4G, 2.0);
+        fadeBackToGameOver();
         return;
     }
     for (Button* b : {xmbookNO1, xmbookNO2, xmbookNO3, xmbookNO4}) b->setInteractable(true);

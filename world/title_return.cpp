@@ -3,12 +3,14 @@
 
 namespace mansion {
 
-void GameDirector::fadeToTitle() {
+void GameDirector::fadeTo(Step destination) {
     Invoke(Step::ST1G, 0.1);
-    Invoke(Step::ST2C, 0.9);
+    Invoke(destination, 0.9);
     Invoke(Step::ST3G, 1.2);
     Invoke(Step::ST4G, 2.0);
 }
+
+void GameDirector::fadeToTitle() { fadeTo(Step::ST2C); }
 
 void GameDirector::ST1G() {
     www->show();

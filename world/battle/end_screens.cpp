@@ -6,11 +6,11 @@
 
 namespace mansion {
 
-void GameDirector::fadeTo(Step destination) {
-    Invoke(Step::ST1G, 0.1);
-    Invoke(destination, 0.9);
-    Invoke(Step::ST3G, 1.2);
-    Invoke(Step::ST4G, 2.0);
+void GameDirector::fadeBackToGameOver() {
+    TAIm02audio->play();
+    TAIm01audio->play();
+    fadeTo(Step::GGGxx);
+    Invoke(Step::GnoSTT, 1.0);
 }
 
 void GameDirector::wLoku00() {
