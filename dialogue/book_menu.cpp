@@ -163,9 +163,13 @@ void GameDirector::backToBookMenu() {
     Invoke(Step::bookGO5xEX, 0.5);
     HintoOWARI = 0;
     for (Button* b : {xmbookNO1, xmbookNO2, xmbookNO3}) b->setInteractable(true);
-    Invoke(Step::bookGO5a, 2.0);
+    menuComesBack();
+}
+
+void GameDirector::menuComesBack() {
     SSS1 = SSS2Ex;
     SSS2 = SSSnasi;
+    Invoke(Step::bookGO5a, 2.0);
     Invoke(Step::bookHATU2, 2.0);
     Invoke(Step::bookGO5b, 2.1);
     Invoke(Step::bookGO5c, 2.2);

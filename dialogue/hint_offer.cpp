@@ -65,13 +65,7 @@ void GameDirector::mbookmQno() {
         return;
     }
     for (Button* b : {xmbookNO1, xmbookNO2, xmbookNO3, xmbookNO4}) b->setInteractable(true);
-    Invoke(Step::bookGO5a, 2.0);
-    SSS1 = SSS2Ex;
-    SSS2 = SSSnasi;
-    Invoke(Step::bookHATU2, 2.0);
-    Invoke(Step::bookGO5b, 2.1);
-    Invoke(Step::bookGO5c, 2.2);
-    Invoke(Step::bookGO5d, 2.3);
+    menuComesBack();
 }
 
 void GameDirector::wnetwakubo() {

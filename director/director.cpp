@@ -15,19 +15,9 @@ struct TextDefault {
 };
 
 constexpr TextDefault kTexts[] = {
-#define GD_INT(n, d, saved)
+#include "director/field_macros_empty.h"
+#undef GD_STR
 #define GD_STR(n, text) {&GameDirector::n, text},
-#define GD_INTARR(n, len, saved)
-#define GD_STRARR(n, len, cells)
-#define GD_COLOUR(n, alpha)
-#define GD_OBJ(n)
-#define GD_PIC(n)
-#define GD_BTN(n)
-#define GD_LABEL(n)
-#define GD_CLIP(n)
-#define GD_SOURCE(n)
-#define GD_ANIM(n)
-#define GD_ADUTIL(n)
 #include "tables/fields.def"
 #include "director/field_macros_undef.h"
 };
@@ -38,19 +28,9 @@ struct ArrayDefault {
 };
 
 constexpr ArrayDefault kIntArrays[] = {
-#define GD_INT(n, d, saved)
-#define GD_STR(n, text)
+#include "director/field_macros_empty.h"
+#undef GD_INTARR
 #define GD_INTARR(n, len, saved) {&GameDirector::n, len},
-#define GD_STRARR(n, len, cells)
-#define GD_COLOUR(n, alpha)
-#define GD_OBJ(n)
-#define GD_PIC(n)
-#define GD_BTN(n)
-#define GD_LABEL(n)
-#define GD_CLIP(n)
-#define GD_SOURCE(n)
-#define GD_ANIM(n)
-#define GD_ADUTIL(n)
 #include "tables/fields.def"
 #include "director/field_macros_undef.h"
 };
@@ -70,19 +50,9 @@ constexpr CellsDefault kCellArrays[] = {
 #define GD_TEXT Cells::Text, nullptr, nullptr
 #define GD_CELLS(t) Cells::Table, t, nullptr
 #define GD_FILL(text) Cells::Fill, nullptr, text
-#define GD_INT(n, d, saved)
-#define GD_STR(n, text)
-#define GD_INTARR(n, len, saved)
+#include "director/field_macros_empty.h"
+#undef GD_STRARR
 #define GD_STRARR(n, len, cells) {&GameDirector::n, #n, len, cells},
-#define GD_COLOUR(n, alpha)
-#define GD_OBJ(n)
-#define GD_PIC(n)
-#define GD_BTN(n)
-#define GD_LABEL(n)
-#define GD_CLIP(n)
-#define GD_SOURCE(n)
-#define GD_ANIM(n)
-#define GD_ADUTIL(n)
 #include "tables/fields.def"
 #include "director/field_macros_undef.h"
 #undef GD_TEXT

@@ -25,19 +25,11 @@ constexpr SavedField kSavedFields[] = {
 #define GD_SAVE_ELSE(o, lo, hi, v) SaveRule{o, SaveRule::Else, lo, hi, v}
 #define GD_SAVE_RECORD(o, points) SaveRule{o, SaveRule::Record, 0, points, points}
 #define GD_SAVE_ANY(o) SaveRule{o, SaveRule::Any, 0, 0, 0}
+#include "director/field_macros_empty.h"
+#undef GD_INT
 #define GD_INT(n, d, saved) {#n, &GameDirector::n, nullptr, 0, saved},
-#define GD_STR(n, text)
+#undef GD_INTARR
 #define GD_INTARR(n, len, saved) {#n, nullptr, &GameDirector::n, len, saved},
-#define GD_STRARR(n, len, cells)
-#define GD_COLOUR(n, alpha)
-#define GD_OBJ(n)
-#define GD_PIC(n)
-#define GD_BTN(n)
-#define GD_LABEL(n)
-#define GD_CLIP(n)
-#define GD_SOURCE(n)
-#define GD_ANIM(n)
-#define GD_ADUTIL(n)
 #include "tables/fields.def"
 #include "director/field_macros_undef.h"
 #undef GD_LOCAL

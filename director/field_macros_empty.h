@@ -1,0 +1,15 @@
+// No include guard: every field macro expanding to nothing, so that one expansion of the catalogue
+// can #undef and define only the kinds it wants. Undo with field_macros_undef.h.
+#define GD_INT(n, d, saved)
+#define GD_STR(n, text)
+#define GD_INTARR(n, len, saved)
+#define GD_STRARR(n, len, cells)
+#define GD_COLOUR(n, alpha)
+#define GD_OBJ(n)
+#define GD_PIC(n)
+#define GD_BTN(n)
+#define GD_LABEL(n)
+#define GD_CLIP(n)
+#define GD_SOURCE(n)
+#define GD_ANIM(n)
+#define GD_ADUTIL(n)
