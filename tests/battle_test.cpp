@@ -436,6 +436,9 @@ TEST_F(Battle, VictoryWithTheReflectedGaze) {
     EXPECT_TRUE(d.ga001->shown());
     EXPECT_EQ(picture(d.ga001), "gaLSODb33");
     EXPECT_FALSE(d.ga002->shown() || d.ga003->shown() || d.ga004->shown() || d.LbaEF2->shown());
+    // The mirror's glare fades out with its clip and is not left over the room.
+    EXPECT_EQ(d.ALbaEF->lastClip(), "www2");
+    EXPECT_FALSE(d.LbaEF->shown());
     EXPECT_FALSE(d.nameG->shown() || d.SSSmoni->shown() || d.labelC->shown());
     EXPECT_FALSE(d.LbaMIYUaudio->playing());
     EXPECT_FALSE(d.xboS->interactable());

@@ -401,22 +401,58 @@ TEST_F(HostTest, DefaultSaveFileUnderTheDataFolder) {
 
 // ---- replays: scripted routes whose expected output sits in the script ----
 
-// Whether `have` matches `want`, where an empty optional in `want` stands for any run of lines.
-bool matches(const std::vector<std::optional<std::string>>& want, size_t w, const std::vector<std::string>& have,
-             size_t h) {
-    if (w == want.size()) return h == have.size();
-    if (!want[w]) {
-        for (size_t k = h; k <= have.size(); ++k)
-            if (matches(want, w + 1, have, k)) return true;
-        return false;
-    }
-    return h < have.size() && have[h] == *want[w] && matches(want, w + 1, have, h + 1);
+// One expected line of a replay, or (no text) a "#..." that stands for any run of lines.
+struct Want {
+    std::optional<std::string> text;
+    size_t line;  // in the replay file
+};
+
+// Matches `have` against `want` and, when they differ, says where: the first expected line that
+// no way of spending the "#..." lines can reach, with what the host printed there.
+std::optional<std::string> divergence(const std::vector<Want>& want, const std::vector<std::string>& have) {
+    const size_t W = want.size(), H = have.size();
+    // reach[w][h]: the first w expected lines can account for the first h printed ones.
+    std::vector<std::vector<char>> reach(W + 1, std::vector<char>(H + 1, 0));
+    reach[0][0] = 1;
+    for (size_t w = 0; w < W; ++w)
+        for (size_t h = 0; h <= H; ++h) {
+            if (!reach[w][h]) continue;
+            if (!want[w].text) {
+                for (size_t k = h; k <= H; ++k) reach[w + 1][k] = 1;
+                break;
+            }
+            if (h < H && have[h] == *want[w].text) reach[w + 1][h + 1] = 1;
+        }
+    if (reach[W][H]) return std::nullopt;
+    size_t w = W;
+    while (std::find(reach[w].begin(), reach[w].end(), 1) == reach[w].end()) --w;
+    const size_t h = static_cast<size_t>(std::find(reach[w].begin(), reach[w].end(), 1) - reach[w].begin());
+    std::ostringstream msg;
+    if (w == W)
+        msg << "output line " << h + 1 << " was not expected: \"" << have[h] << "\"";
+    else if (h == H)
+        msg << "replay line " << want[w].line << " expects \"" << *want[w].text << "\" but the output ended";
+    else
+        msg << "replay line " << want[w].line << " expects \"" << *want[w].text << "\" but output line " << h + 1
+            << " is \"" << have[h] << "\"";
+    return msg.str();
+}
+
+TEST(ReplayMatch, NamesTheFirstLineThatDiverges) {
+    const std::vector<Want> want = {{"a", 3}, {std::nullopt, 4}, {"c", 6}, {"d", 8}};
+    EXPECT_EQ(divergence(want, {"a", "x", "y", "c", "d"}), std::nullopt);
+    EXPECT_EQ(divergence(want, {"a", "c", "d"}), std::nullopt);
+    EXPECT_EQ(divergence(want, {"b", "c", "d"}), "replay line 3 expects \"a\" but output line 1 is \"b\"");
+    EXPECT_EQ(divergence(want, {"a", "c", "e"}), "replay line 8 expects \"d\" but output line 3 is \"e\"");
+    EXPECT_EQ(divergence(want, {"a", "c"}), "replay line 8 expects \"d\" but the output ended");
+    EXPECT_EQ(divergence({{"a", 1}}, {"a", "b"}), "output line 2 was not expected: \"b\"");
 }
 
 // A replay is a host script; each "#> " line is a line the commands before it print, and a
 // "#..." line lets the commands before it print anything (a log whose sounds are not the point).
 // "#save KEY VALUE" lines seed a save file that the replay then plays on instead of memory, and a
-// "#relaunch" line starts the game again on that save (its expected lines follow it).
+// "#relaunch" line starts the game again on that save (its expected lines follow it). A replay
+// with a relaunch and no seeded keys starts from no save file at all: a first launch.
 TEST_F(HostTest, Replays) {
     const fs::path folder = fs::path(MANSION_SOURCE_DIR) / "tests" / "replays";
     std::vector<fs::path> files;
@@ -428,11 +464,13 @@ TEST_F(HostTest, Replays) {
         SCOPED_TRACE(f.filename().string());
         struct Launch {
             std::string script;
-            std::vector<std::optional<std::string>> want;
+            std::vector<Want> want;
         };
         std::vector<Launch> launches(1);
         std::map<std::string, int32_t> saved;
+        size_t number = 0;
         for (const auto& l : lines(readFile(f))) {
+            ++number;
             if (l == "#relaunch") {
                 launches.emplace_back();
                 continue;
@@ -444,14 +482,14 @@ TEST_F(HostTest, Replays) {
                 ASSERT_TRUE(kv >> key >> value) << l;
                 saved[key] = value;
             }
-            if (l.rfind("#> ", 0) == 0) launches.back().want.push_back(l.substr(3));
-            if (l == "#...") launches.back().want.push_back(std::nullopt);
+            if (l.rfind("#> ", 0) == 0) launches.back().want.push_back({l.substr(3), number});
+            if (l == "#...") launches.back().want.push_back({std::nullopt, number});
             launches.back().script += l + "\n";
         }
         std::vector<std::string> args{"--memory"};
-        if (!saved.empty()) {
+        if (!saved.empty() || launches.size() > 1) {
             const fs::path save = dir_ / (f.stem().string() + ".db");
-            seed(save, saved);
+            if (!saved.empty()) seed(save, saved);
             args = {"--save", save.string()};
         }
         for (size_t n = 0; n < launches.size(); ++n) {
@@ -459,7 +497,8 @@ TEST_F(HostTest, Replays) {
             HostRun r = script(launches[n].script, args);
             EXPECT_EQ(r.status, 0);
             EXPECT_EQ(r.err, "");
-            EXPECT_TRUE(matches(launches[n].want, 0, lines(r.out), 0)) << "output:\n" << r.out;
+            const auto diverges = divergence(launches[n].want, lines(r.out));
+            EXPECT_FALSE(diverges) << *diverges << "\noutput:\n" << r.out;
         }
     }
 }

@@ -192,7 +192,10 @@ void GameDirector::LBAowari() {
     ga001->show();
     ga004->hide();
     LbaEF2->hide();
+    // The clip fades the mirror's glare out; we draw no clips, so the overlay goes with it rather
+    // than staying over the rooms for the rest of the game.
     ALbaEF->play("www2");
+    LbaEF->hide();
 }
 
 void GameDirector::XXowari() {
