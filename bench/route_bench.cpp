@@ -15,6 +15,7 @@
 #include "platform/preferences.h"
 #include "platform/sqlite_preferences.h"
 #include "scene/game.h"
+#include "tests/play_support.h"
 
 using namespace mansion;
 
@@ -27,28 +28,14 @@ const std::vector<SceneSource>& sceneText() {
     return text;
 }
 
-struct Step {
-    std::string tap;  // empty for a wait
-    int64_t waitMs = 0;
-};
-
-// The taps and waits of the replay's first launch; its queries and expected lines are left out.
-std::vector<Step> routeSteps() {
-    const fs::path file = fs::path(__FILE__).parent_path().parent_path() / "tests" / "replays" / "whole_game.replay";
-    std::ifstream in(file);
-    std::vector<Step> steps;
-    for (std::string l; std::getline(in, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        if (l == "#relaunch") break;
-        if (l.rfind("tap ", 0) == 0) steps.push_back({l.substr(4), 0});
-        if (l.rfind("wait ", 0) == 0) steps.push_back({"", std::llround(std::stod(l.substr(5)) * 1000)});
-    }
-    return steps;
+std::vector<testing::PlayStep> routeSteps() {
+    return testing::replaySteps(fs::path(__FILE__).parent_path().parent_path() / "tests" / "replays" /
+                                "whole_game.replay");
 }
 
 // New game, every room, the battle, the escape ending and the clear screen's buttons.
 void BM_WholeRoute(benchmark::State& state) {
-    const std::vector<Step> steps = routeSteps();
+    const std::vector<testing::PlayStep> steps = routeSteps();
     if (steps.empty()) {
         state.SkipWithError("the whole-game replay is missing");
         return;
@@ -57,7 +44,7 @@ void BM_WholeRoute(benchmark::State& state) {
         Game game(std::make_unique<MemoryPreferences>(), Settings{}, sceneText());
         game.start();
         int refused = 0;
-        for (const Step& s : steps) {
+        for (const testing::PlayStep& s : steps) {
             if (!s.tap.empty())
                 refused += !game.tap(s.tap).delivered;
             else

@@ -3,6 +3,9 @@
 // tap on something that takes a tap now, or a wait. Steps print as host script lines, so a
 // failing run can be replayed with `mansion --script`.
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -20,6 +23,7 @@ namespace mansion::testing {
 struct PlayStep {
     std::string tap;   // object name; empty for a wait
     int64_t waitMs = 0;
+    size_t replayLine = 0;  // where a step read from a replay stands in it
 
     std::string line() const {
         if (!tap.empty()) return "tap " + tap;
@@ -28,6 +32,22 @@ struct PlayStep {
         return out.str();
     }
 };
+
+// The taps and waits of a replay's first launch (up to its #relaunch); its queries and expected
+// lines are left out.
+inline std::vector<PlayStep> replaySteps(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<PlayStep> steps;
+    size_t n = 0;
+    for (std::string l; std::getline(in, l);) {
+        ++n;
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        if (l == "#relaunch") break;
+        if (l.rfind("tap ", 0) == 0) steps.push_back({l.substr(4), 0, n});
+        if (l.rfind("wait ", 0) == 0) steps.push_back({"", std::llround(std::stod(l.substr(5)) * 1000), n});
+    }
+    return steps;
+}
 
 inline std::string scriptOf(const std::vector<PlayStep>& steps) {
     std::string out;

@@ -8,47 +8,32 @@
 #include <string>
 #include <vector>
 
-#include "tests/test_support.h"
+#include "tests/play_support.h"
 
 namespace mansion::testing {
 namespace {
 
-struct RouteStep {
-    std::string tap;  // empty for a wait
-    int64_t waitMs = 0;
-    size_t line = 0;
-};
-
 // The taps and waits of the replay's first launch.
-std::vector<RouteStep> wholeRoute() {
-    std::ifstream in(std::filesystem::path(MANSION_SOURCE_DIR) / "tests" / "replays" / "whole_game.replay");
-    std::vector<RouteStep> steps;
-    size_t n = 0;
-    for (std::string l; std::getline(in, l);) {
-        ++n;
-        if (l == "#relaunch") break;
-        if (l.rfind("tap ", 0) == 0) steps.push_back({l.substr(4), 0, n});
-        if (l.rfind("wait ", 0) == 0) steps.push_back({"", std::llround(std::stod(l.substr(5)) * 1000), n});
-    }
-    return steps;
+std::vector<PlayStep> wholeRoute() {
+    return replaySteps(std::filesystem::path(MANSION_SOURCE_DIR) / "tests" / "replays" / "whole_game.replay");
 }
 
 // A hotspot the player can tap on the way must answer: every button that takes a tap at any step
 // of the route is bound to a handler, and every tap of the route is delivered.
 TEST(WholeRoute, EveryButtonThatTakesATapOnTheWayIsBound) {
-    const std::vector<RouteStep> steps = wholeRoute();
+    const std::vector<PlayStep> steps = wholeRoute();
     ASSERT_GT(steps.size(), 100u);
     auto game = startedGame();
     std::set<std::string> unbound;
-    for (const RouteStep& s : steps) {
+    for (const PlayStep& s : steps) {
         for (const Button* b : game->tappable())
-            if (b->handler().empty()) unbound.insert(b->owner().name() + " (replay line " + std::to_string(s.line) + ")");
+            if (b->handler().empty()) unbound.insert(b->owner().name() + " (replay line " + std::to_string(s.replayLine) + ")");
         if (s.tap.empty()) {
             game->advance(s.waitMs);
             continue;
         }
         const auto r = game->tap(s.tap);
-        ASSERT_TRUE(r.delivered) << "replay line " << s.line << ": tap " << s.tap << ": " << r.message;
+        ASSERT_TRUE(r.delivered) << "replay line " << s.replayLine << ": tap " << s.tap << ": " << r.message;
     }
     EXPECT_TRUE(unbound.empty()) << ::testing::PrintToString(unbound);
     GameDirector& d = game->director();

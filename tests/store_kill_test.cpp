@@ -8,11 +8,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 
 #include "platform/sqlite_preferences.h"
-#include "tests/test_support.h"
+#include "tests/play_support.h"
 
 namespace fs = std::filesystem;
 
@@ -135,6 +136,94 @@ TEST(StoreKill, EveryRelaunchContinuesFromACompletedSave) {
     EXPECT_GE(store->getInt("HINT4"), completed);
     EXPECT_LE(store->getInt("HINT4"), completed + 1);
     store.reset();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+// The whole-game route on a file store, killed at random points of it: after every kill the file
+// opens and holds exactly what one completed flush of the route left, never a mix of two.
+TEST(StoreKill, AlongTheWholeRouteTheFileHoldsOneCompletedSave) {
+    const std::vector<testing::PlayStep> route =
+        testing::replaySteps(fs::path(MANSION_SOURCE_DIR) / "tests" / "replays" / "whole_game.replay");
+    ASSERT_GT(route.size(), 100u);
+    const std::vector<SceneSource> scene = testing::sceneSources();
+
+    // What the store holds after each step of the route, played once on a memory store.
+    std::vector<std::map<std::string, int32_t>> after;
+    {
+        Game game(std::make_unique<MemoryPreferences>(), Settings{}, scene);
+        game.start();
+        after.push_back(testing::savedValues(game));
+        for (const auto& step : route) {
+            if (step.tap.empty())
+                game.advance(step.waitMs);
+            else
+                ASSERT_TRUE(game.tap(step.tap).delivered) << "replay line " << step.replayLine;
+            after.push_back(testing::savedValues(game));
+        }
+    }
+
+    std::string tmpl = (fs::temp_directory_path() / "mansion-route-kill-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const fs::path dir = tmpl;
+    const fs::path file = dir / "progress.db";
+    std::mt19937 rng(20261230);
+    constexpr int kKills = 200;
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        fs::create_directory(dir);
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            try {
+                Game game(SqlitePreferences::open(file.string()), Settings{}, scene);
+                game.start();
+                int32_t done = 0;
+                send(fds[1], {Message::Saved, done});
+                for (const auto& step : route) {
+                    if (step.tap.empty())
+                        game.advance(step.waitMs);
+                    else
+                        game.tap(step.tap);
+                    send(fds[1], {Message::Saved, ++done});
+                }
+            } catch (...) {
+                send(fds[1], {Message::Failed});
+            }
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        // Let the route run for a random part of its course, then kill it mid-step.
+        const int wantSteps = static_cast<int>(rng() % route.size());
+        Message m{};
+        int32_t completed = -1;
+        while (completed < wantSteps && ::read(fds[0], &m, sizeof m) == static_cast<ssize_t>(sizeof m)) {
+            ASSERT_NE(m.kind, Message::Failed);
+            completed = m.a;
+        }
+        ::usleep(static_cast<useconds_t>(rng() % 200));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        while (::read(fds[0], &m, sizeof m) == static_cast<ssize_t>(sizeof m)) completed = m.a;
+        ::close(fds[0]);
+        if (completed < 0) continue;  // killed before the first save was reported: nothing to hold
+
+        // The next launch: the file opens, and holds the save of the last completed step or of
+        // the one the kill interrupted after its flush.
+        auto store = SqlitePreferences::open(file.string());
+        std::map<std::string, int32_t> held;
+        for (const auto& [key, value] : after.front()) held[key] = store->getInt(key);
+        store.reset();
+        const auto k = static_cast<size_t>(completed);
+        const bool one = held == after[k] || (k + 1 < after.size() && held == after[k + 1]);
+        ASSERT_TRUE(one) << "after step " << completed << " of " << route.size();
+    }
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
