@@ -386,22 +386,34 @@ TEST_F(HostTest, DefaultSaveFileUnderTheDataFolder) {
 
 // ---- replays: scripted routes whose expected output sits in the script ----
 
+// Where matching got furthest before it failed: the expected line and the output line there.
+struct Divergence {
+    size_t want = 0;
+    size_t have = 0;
+};
+
 // Whether `have` matches `want`, where an empty optional in `want` stands for any run of lines.
+// `far` keeps the furthest point a failed comparison reached.
 bool matches(const std::vector<std::optional<std::string>>& want, size_t w, const std::vector<std::string>& have,
-             size_t h) {
-    if (w == want.size()) return h == have.size();
-    if (!want[w]) {
+             size_t h, Divergence& far) {
+    if (w == want.size()) {
+        if (h == have.size()) return true;
+    } else if (!want[w]) {
         for (size_t k = h; k <= have.size(); ++k)
-            if (matches(want, w + 1, have, k)) return true;
+            if (matches(want, w + 1, have, k, far)) return true;
         return false;
+    } else if (h < have.size() && have[h] == *want[w]) {
+        return matches(want, w + 1, have, h + 1, far);
     }
-    return h < have.size() && have[h] == *want[w] && matches(want, w + 1, have, h + 1);
+    if (w > far.want || (w == far.want && h > far.have)) far = {w, h};
+    return false;
 }
 
 // A replay is a host script; each "#> " line is a line the commands before it print, and a
 // "#..." line lets the commands before it print anything (a log whose sounds are not the point).
 // "#save KEY VALUE" lines seed a save file that the replay then plays on instead of memory, and a
 // "#relaunch" line starts the game again on that save (its expected lines follow it).
+// A failure names the first expected line that no way of matching got past, with its line in the file.
 TEST_F(HostTest, Replays) {
     const fs::path folder = fs::path(MANSION_SOURCE_DIR) / "tests" / "replays";
     std::vector<fs::path> files;
@@ -414,10 +426,15 @@ TEST_F(HostTest, Replays) {
         struct Launch {
             std::string script;
             std::vector<std::optional<std::string>> want;
+            std::vector<size_t> wantLine;  // where each expected line stands in the file
+            size_t lastLine = 0;
         };
         std::vector<Launch> launches(1);
         std::map<std::string, int32_t> saved;
+        size_t lineNo = 0;
         for (const auto& l : lines(readFile(f))) {
+            ++lineNo;
+            if (l.rfind("#> ", 0) == 0 || l == "#...") launches.back().wantLine.push_back(lineNo);
             if (l == "#relaunch") {
                 launches.emplace_back();
                 continue;
@@ -432,6 +449,7 @@ TEST_F(HostTest, Replays) {
             if (l.rfind("#> ", 0) == 0) launches.back().want.push_back(l.substr(3));
             if (l == "#...") launches.back().want.push_back(std::nullopt);
             launches.back().script += l + "\n";
+            launches.back().lastLine = lineNo;
         }
         std::vector<std::string> args{"--memory"};
         if (!saved.empty()) {
@@ -444,7 +462,18 @@ TEST_F(HostTest, Replays) {
             HostRun r = script(launches[n].script, args);
             EXPECT_EQ(r.status, 0);
             EXPECT_EQ(r.err, "");
-            EXPECT_TRUE(matches(launches[n].want, 0, lines(r.out), 0)) << "output:\n" << r.out;
+            const std::vector<std::string> have = lines(r.out);
+            Divergence far;
+            if (!matches(launches[n].want, 0, have, 0, far)) {
+                const Launch& l = launches[n];
+                std::string expected = far.want < l.want.size() ? "\"" + l.want[far.want].value_or("#...") + "\""
+                                                                : "the end of the output";
+                std::string got = far.have < have.size() ? "\"" + have[far.have] + "\"" : "the end of the output";
+                const size_t at = far.want < l.wantLine.size() ? l.wantLine[far.want] : l.lastLine;
+                ADD_FAILURE() << f.filename().string() << ":" << at << ": expected " << expected << ", got " << got
+                              << " (output line " << far.have + 1 << ")\noutput:\n"
+                              << r.out;
+            }
         }
     }
 }
