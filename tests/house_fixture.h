@@ -77,4 +77,29 @@ private:
     size_t mark_ = 0;
 };
 
+// Steps called straight on a game whose start-up steps are over, timed from the call.
+class Timeline : public House {
+public:
+    int64_t t0 = 0;
+
+    // A saved game left at the title until its start-up steps are over.
+    void atTitle(const std::string& extraScene = {}) {
+        game = startedGame({{"sixyoki", 1}}, extraScene);
+        game->advance(10000);
+    }
+    // Runs a starter (or any step) and makes its moment time 0.
+    void begin(const char* step) {
+        t0 = now();
+        ASSERT_TRUE(game->director().call(step)) << step;
+    }
+    void until(int64_t ms) { game->advance(t0 + ms - now()); }
+    // Due times of a name, counted from time 0.
+    std::vector<int64_t> due(const std::string& name) {
+        std::vector<int64_t> out;
+        for (int64_t t : dueTimes(*game, name)) out.push_back(t - t0);
+        return out;
+    }
+    size_t pending(const std::string& name) { return game->engine().scheduler.pending(name); }
+};
+
 }  // namespace mansion::testing
