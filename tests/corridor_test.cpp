@@ -275,7 +275,7 @@ TEST_F(Corridor, CanIsStillThereAfterReportFiveWasFoundFirst) {
 
 TEST_F(Corridor, CanWithAFullInventoryOnlyRunsTheNotice) {
     Saved full = {{"Qdou", 2}, {"QneziRkai", 1}, {"QneziLkai", 1}};
-    for (int k = 0; k < 7; ++k) full["boxIN" + std::to_string(k)] = kCoin;
+    testing::fillSaveSlots(full, kCoin);
     inCorridor(full);
     tap("roukaL1");
     tap("Que1");
@@ -436,7 +436,7 @@ TEST_F(Corridor, RoomZTheSwordTheLeverAndTheFence) {
 
 TEST_F(Corridor, SwordStaysWithAFullInventory) {
     Saved full = {{"hebiKAI", 1}};
-    for (int k = 0; k < 7; ++k) full["boxIN" + std::to_string(k)] = kCoin;
+    testing::fillSaveSlots(full, kCoin);
     inCorridor(full);
     tap("roukaS1");
     tap("hebi1");

@@ -20,7 +20,7 @@ using testing::Saved;
 constexpr int32_t kCoin = 6;
 
 Saved fullInventory(Saved s = {}) {
-    for (int k = 0; k < 7; ++k) s["boxIN" + std::to_string(k)] = kCoin;
+    testing::fillSaveSlots(s, kCoin);
     return s;
 }
 
