@@ -13,7 +13,6 @@ namespace {
 
 using testing::lockedOut;
 using testing::savedValues;
-using testing::startedGame;
 using testing::unlocked;
 using testing::Saved;
 

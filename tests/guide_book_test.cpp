@@ -12,7 +12,6 @@ namespace mansion {
 namespace {
 
 using testing::lockedOut;
-using testing::startedGame;
 using testing::storeOf;
 using testing::unlocked;
 

@@ -10,8 +10,6 @@
 namespace mansion {
 namespace {
 
-using testing::startedGame;
-
 class Portrait : public ::testing::Test, protected testing::Timeline {
 protected:
     GameDirector* d = nullptr;

@@ -11,7 +11,6 @@
 namespace mansion {
 namespace {
 
-using testing::startedGame;
 using testing::storeOf;
 
 const std::vector<std::string> kLine1Frames = {"S000", "S001", "S002", "S003", "S004", "S005", "S006", "S007",

@@ -13,7 +13,6 @@ namespace {
 using testing::dueTimes;
 using testing::lockedOut;
 using testing::savedValues;
-using testing::startedGame;
 using testing::storeOf;
 using testing::unlocked;
 
