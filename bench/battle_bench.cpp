@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "platform/preferences.h"
 #include "scene/game.h"
 #include "world/battle/timelines.h"
@@ -13,10 +14,7 @@ using namespace mansion;
 
 namespace {
 
-const std::vector<SceneSource>& sceneText() {
-    static const std::vector<SceneSource> text = readSceneFiles(defaultSceneFiles());
-    return text;
-}
+using bench::sceneText;
 
 struct Started {
     Game game{std::make_unique<MemoryPreferences>(), Settings{}, sceneText()};

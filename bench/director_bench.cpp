@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "platform/preferences.h"
 #include "scene/game.h"
 
@@ -11,11 +12,7 @@ using namespace mansion;
 
 namespace {
 
-// The scene files read once, so the loops measure the parsing and not the disk.
-const std::vector<SceneSource>& sceneText() {
-    static const std::vector<SceneSource> text = readSceneFiles(defaultSceneFiles());
-    return text;
-}
+using bench::sceneText;
 
 void BM_CreateWithScene(benchmark::State& state) {
     for (auto _ : state) {

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "bench/bench_support.h"
 #include "platform/preferences.h"
 #include "platform/sqlite_preferences.h"
 #include "scene/game.h"
@@ -23,10 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<SceneSource>& sceneText() {
-    static const std::vector<SceneSource> text = readSceneFiles(defaultSceneFiles());
-    return text;
-}
+using bench::sceneText;
 
 std::vector<testing::PlayStep> routeSteps() {
     return testing::replaySteps(fs::path(__FILE__).parent_path().parent_path() / "tests" / "replays" /

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "platform/preferences.h"
 #include "scene/game.h"
 
@@ -12,10 +13,7 @@ using namespace mansion;
 
 namespace {
 
-const std::vector<SceneSource>& sceneText() {
-    static const std::vector<SceneSource> text = readSceneFiles(defaultSceneFiles());
-    return text;
-}
+using bench::sceneText;
 
 std::unique_ptr<Game> startedGame() {
     auto game = std::make_unique<Game>(std::make_unique<MemoryPreferences>(), Settings{}, sceneText());

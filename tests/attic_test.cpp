@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "director/stage_sets.h"
-#include "tests/test_support.h"
+#include "tests/house_fixture.h"
 
 namespace mansion {
 namespace {
@@ -17,48 +17,33 @@ using testing::savedValues;
 using testing::startedGame;
 using testing::unlocked;
 
-using Saved = std::map<std::string, int32_t>;
+using testing::Saved;
 
 // Save codes of the items these tests carry.
 constexpr int32_t kBottle2 = 5, kMemo = 7, kBottle3 = 10, kSword = 12, kHand = 15, kCoin = 6;
 
 // A continued game standing in wall 4's back room. The door and the back room are wall 4's own
 // handlers; the test puts up the back room with the back arrow from one of its children.
-class Attic {
+class Attic : public testing::House {
 public:
     explicit Attic(Saved saved) {
-        saved["sixyoki"] = 1;
-        game = startedGame(saved);
+        continueGame(std::move(saved), 2500);
         d = &game->director();
-        tapOk("start");
-        game->advance(2500);
         EXPECT_TRUE(unlocked(*d));
-        tapOk("boR");
+        tap("boR");
         EXPECT_EQ(d->viewIDO, 4);
         d->boSjo = 2;
         d->idoRLkesi();
-        tapOk("boS");
+        tap("boS");
         EXPECT_TRUE(samePicture(d->ga001->image().picture(), d->ga5zen));
-        game->engine().log.take();
+        forgetLog();
     }
 
-    void tapOk(const std::string& name) {
-        const auto r = game->tap(name);
-        ASSERT_TRUE(r.delivered) << name << ": " << r.message;
-    }
-    bool tapTaken(const std::string& name) { return game->tap(name).delivered; }
     void advance(int64_t ms) { game->advance(ms); }
-    int64_t now() const { return game->engine().scheduler.now(); }
     std::vector<int64_t> due(const std::string& step) { return dueTimes(*game, step); }
     std::vector<int64_t> in(int64_t ms) const { return {now() + ms}; }
     bool main(Picture* p) const { return samePicture(d->ga001->image().picture(), p); }
     bool pictureOf(SceneObject* o, Picture* p) const { return samePicture(o->image().picture(), p); }
-    int heard(const std::string& clip) { return game->engine().log.count("sound audioSource " + clip); }
-    std::vector<std::string> events() {
-        std::vector<std::string> out;
-        for (const auto& e : game->engine().log.take()) out.push_back(e.line());
-        return out;
-    }
     // Every hotspot and overlay on screen, by name.
     std::vector<std::string> onScreen() const {
         std::vector<std::string> out;
@@ -70,20 +55,16 @@ public:
         return out;
     }
     void closeCloseUp() {
-        tapOk("batu");
+        tap("batu");
         EXPECT_TRUE(unlocked(*d));
     }
     // From the back room (tenKAI 1) up the ladder and into the panel close-up.
     void toPanel() {
-        tapOk("hasigo4");
-        tapOk("ten4");
-        tapOk("tenPASS4");
-    }
-    void press(const std::string& button, int times) {
-        for (int k = 0; k < times; ++k) tapOk(button);
+        tap("hasigo4");
+        tap("ten4");
+        tap("tenPASS4");
     }
 
-    std::unique_ptr<Game> game;
     GameDirector* d = nullptr;
 };
 
@@ -100,16 +81,16 @@ TEST(AtticRoute, FromTheBackRoomToReportSixAndTheMagicHand) {
     EXPECT_EQ(sorted({"bed4", "cup4", "danro4", "tenjo4"}), sorted(a.onScreen()));
 
     // The fireplace, burning.
-    a.tapOk("danro4");
+    a.tap("danro4");
     EXPECT_TRUE(a.main(d.ga5danroA));
     EXPECT_EQ(a.onScreen(), std::vector<std::string>{"fire4"});
     EXPECT_EQ(d.boSjo, 2);
     EXPECT_EQ(a.events(), std::vector<std::string>{"sound audioSource idoaudio"});
 
     // Bottle 3 on the fire.
-    a.tapOk("xbox0");
+    a.tap("xbox0");
     ASSERT_EQ(d.onitem, "瓶３");
-    a.tapOk("fire4");
+    a.tap("fire4");
     EXPECT_EQ(d.HINT1, 7);  // set, not raised
     EXPECT_TRUE(lockedOut(d));
     EXPECT_EQ(a.due("Twater1"), a.in(200));
@@ -144,7 +125,7 @@ TEST(AtticRoute, FromTheBackRoomToReportSixAndTheMagicHand) {
     EXPECT_EQ(d.onitem, "瓶３");
 
     // The same spot now opens the box with report 2.
-    a.tapOk("fire4");
+    a.tap("fire4");
     EXPECT_TRUE(lockedOut(d));
     EXPECT_TRUE(d.itemgazou->shown());
     EXPECT_TRUE(d.waku->shown());
@@ -171,20 +152,20 @@ TEST(AtticRoute, FromTheBackRoomToReportSixAndTheMagicHand) {
     a.closeCloseUp();
 
     // Back in the back room and into the fireplace again: nothing left there.
-    a.tapOk("boS");
-    a.tapOk("danro4");
+    a.tap("boS");
+    a.tap("danro4");
     EXPECT_TRUE(a.main(d.ga5danroC));
     EXPECT_TRUE(a.onScreen().empty());
-    a.tapOk("boS");
+    a.tap("boS");
 
     // The ceiling, and the sword on the hatch.
-    a.tapOk("tenjo4");
+    a.tap("tenjo4");
     EXPECT_TRUE(a.main(d.ga5tenA));
     EXPECT_EQ(a.onScreen(), std::vector<std::string>{"ten4"});
     EXPECT_EQ(d.boSjo, 2);
-    a.tapOk("xbox1");
+    a.tap("xbox1");
     ASSERT_EQ(d.onitem, "剣");
-    a.tapOk("ten4");
+    a.tap("ten4");
     EXPECT_EQ(d.KIROpoiYOU11, 5);
     EXPECT_EQ(d.HINT1, 13);
     EXPECT_TRUE(lockedOut(d));
@@ -207,13 +188,13 @@ TEST(AtticRoute, FromTheBackRoomToReportSixAndTheMagicHand) {
     EXPECT_EQ(d.box[1], "剣");  // the sword is kept
 
     // Up into the attic.
-    a.tapOk("ten4");
+    a.tap("ten4");
     EXPECT_TRUE(a.main(d.ga4tenueA));
     EXPECT_EQ(sorted({"GAtenMEMO4", "tenMEMO4", "tenPASS4"}), a.onScreen());
     EXPECT_EQ(d.boSjo, 6);
 
     // The floor memo: report 4, input locked until its close-up is closed.
-    a.tapOk("tenMEMO4");
+    a.tap("tenMEMO4");
     EXPECT_TRUE(lockedOut(d));
     EXPECT_EQ(a.onScreen(), std::vector<std::string>{"tenPASS4"});
     EXPECT_TRUE(a.pictureOf(d.itemgazou, d.repX1));
@@ -227,14 +208,14 @@ TEST(AtticRoute, FromTheBackRoomToReportSixAndTheMagicHand) {
     a.closeCloseUp();
 
     // The panel, solved; the memo taken first is not shown again by the opening.
-    a.tapOk("tenPASS4");
+    a.tap("tenPASS4");
     EXPECT_TRUE(a.main(d.ga4tenpassA));
     EXPECT_EQ(d.boSjo, 7);
     for (SceneObject* o : {d.TPlaUR, d.TPlaUL, d.TPlaSR, d.TPlaSL}) EXPECT_TRUE(a.pictureOf(o, d.GRM1)) << o->name();
     EXPECT_EQ(sorted({"TPboSL", "TPboSR", "TPboUL", "TPboUR", "TPlaSL", "TPlaSR", "TPlaUL", "TPlaUR"}), a.onScreen());
-    a.press("TPboSL", 9);
-    a.press("TPboUR", 4);
-    a.press("TPboSR", 5);
+    a.taps("TPboSL", 9);
+    a.taps("TPboUR", 4);
+    a.taps("TPboSR", 5);
     EXPECT_TRUE(lockedOut(d));
     EXPECT_EQ(a.due("Tpasskai1"), a.in(800));
     EXPECT_EQ(a.due("Tpasskai5"), a.in(4500));
@@ -257,12 +238,12 @@ TEST(AtticRoute, FromTheBackRoomToReportSixAndTheMagicHand) {
     EXPECT_TRUE(unlocked(d));
 
     // The inner attic: the magic hand, then the board and its memo.
-    a.tapOk("tenTOBIRA4");
+    a.tap("tenTOBIRA4");
     EXPECT_TRUE(a.main(d.ga4tenoku));
     EXPECT_EQ(sorted({"GAbord4", "GAtenMJH4", "bord4", "mjh4"}), a.onScreen());
     EXPECT_EQ(d.boSjo, 7);
     const int32_t hint = d.HINT1;
-    a.tapOk("mjh4");
+    a.tap("mjh4");
     EXPECT_EQ(d.KIROpoiYOU5, 5);
     EXPECT_EQ(d.item22[14], 1);
     EXPECT_EQ(d.onitem, "マジックハンド");
@@ -273,11 +254,11 @@ TEST(AtticRoute, FromTheBackRoomToReportSixAndTheMagicHand) {
     EXPECT_EQ(sorted({"GAbord4", "bord4"}), a.onScreen());
     a.closeCloseUp();
 
-    a.tapOk("bord4");
+    a.tap("bord4");
     EXPECT_TRUE(a.main(d.ga4bordMEMOz));
     EXPECT_EQ(sorted({"GAbordMEMO4", "bordMEMO4"}), a.onScreen());
     EXPECT_EQ(d.boSjo, 8);
-    a.tapOk("bordMEMO4");
+    a.tap("bordMEMO4");
     EXPECT_TRUE(a.onScreen().empty());
     EXPECT_TRUE(a.pictureOf(d.repGA, d.repMOZI6));
     EXPECT_TRUE(unlocked(d));  // the board memo leaves input open
@@ -289,16 +270,16 @@ TEST(AtticRoute, FromTheBackRoomToReportSixAndTheMagicHand) {
     a.closeCloseUp();
 
     // Back down: each view redrawn in its solved state.
-    a.tapOk("boS");
+    a.tap("boS");
     EXPECT_TRUE(a.main(d.ga4tenoku));
     EXPECT_EQ(a.onScreen(), std::vector<std::string>{"bord4"});
-    a.tapOk("boS");
+    a.tap("boS");
     EXPECT_TRUE(a.main(d.ga4tenueB));
     EXPECT_EQ(a.onScreen(), std::vector<std::string>{"tenTOBIRA4"});
-    a.tapOk("boS");
+    a.tap("boS");
     EXPECT_TRUE(a.main(d.ga5tenA));
     EXPECT_EQ(sorted({"GAten", "ten4"}), a.onScreen());
-    a.tapOk("boS");
+    a.tap("boS");
     EXPECT_TRUE(a.main(d.ga5zen));
     EXPECT_EQ(sorted({"GAhasigo", "bed4", "cup4", "danro4", "hasigo4"}), a.onScreen());
 
@@ -326,7 +307,7 @@ TEST(AtticRoute, FromTheBackRoomToReportSixAndTheMagicHand) {
 TEST(AtticFireplace, RedrawnAfterTheFireShowsTheBox) {
     Attic a({{"danroFIREkesi", 1}});
     GameDirector& d = *a.d;
-    a.tapOk("danro4");
+    a.tap("danro4");
     EXPECT_TRUE(a.main(d.ga5danroC));
     EXPECT_EQ(sorted({"GAbox", "fire4"}), a.onScreen());
 }
@@ -347,12 +328,12 @@ TEST(AtticWrongItems, FireAndHatchIgnoreEveryOtherSelection) {
         SCOPED_TRACE(std::string(c.spot) + " with code " + std::to_string(c.code));
         Attic a(c.code ? Saved{{"boxIN0", c.code}, {"HINT1", 4}} : Saved{{"HINT1", 4}});
         GameDirector& d = *a.d;
-        a.tapOk(c.view);
-        if (c.code) a.tapOk("xbox0");
+        a.tap(c.view);
+        if (c.code) a.tap("xbox0");
         a.events();
         Picture* before = d.ga001->image().picture();
         const auto shownBefore = a.onScreen();
-        a.tapOk(c.spot);
+        a.tap(c.spot);
         a.advance(3000);
         EXPECT_TRUE(a.events().empty());
         EXPECT_EQ(a.game->engine().scheduler.pending(), 0u);
@@ -384,13 +365,13 @@ TEST(AtticFullInventory, PickupsRunTheNoticeAndTakeNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Saved saved = c.progress;
-        for (int k = 0; k < 7; ++k) saved["boxIN" + std::to_string(k)] = kCoin;
+        testing::fillSaveSlots(saved, kCoin);
         Attic a(saved);
         GameDirector& d = *a.d;
-        for (const char* t : c.route) a.tapOk(t);
+        for (const char* t : c.route) a.tap(t);
         const auto shownBefore = a.onScreen();
         a.events();
-        a.tapOk(c.pickup);
+        a.tap(c.pickup);
         EXPECT_TRUE(d.motuNG->shown());
         EXPECT_TRUE(lockedOut(d));
         EXPECT_EQ(a.events(),
@@ -440,7 +421,7 @@ TEST(AtticPanel, SolutionsOpenTheDoorAndWrongAnswersStayQuiet) {
         int total = 0;
         for (const auto& [button, times] : c.presses)
             for (int k = 0; k < times; ++k)
-                if (a.tapTaken(button)) ++total;
+                if (a.takes(button)) ++total;
         const bool opens = c.opens;
         if (i == 2) {
             EXPECT_EQ(total, 18);
@@ -466,7 +447,7 @@ TEST(AtticPanel, SolutionsOpenTheDoorAndWrongAnswersStayQuiet) {
             EXPECT_EQ(a.game->engine().scheduler.pending(), 0u);
             EXPECT_EQ(d.tenTkai, 0);
             EXPECT_TRUE(a.main(d.ga4tenpassA));
-            a.tapOk("TPboUR");
+            a.tap("TPboUR");
         }
     }
 }
@@ -479,7 +460,7 @@ TEST(AtticPanel, SymbolCycleWrapsAfterPsi) {
     Picture* const pictures[10] = {d.GRM1, d.GRM2, d.GRM3, d.GRM4, d.GRM5, d.GRM6, d.GRM7, d.GRM8, d.GRM9, d.GRM10};
     const char* const symbols[10] = {"Ω", "Δ", "Γ", "Ξ", "Σ", "Φ", "Π", "Θ", "Λ", "Ψ"};
     for (int k = 1; k <= 20; ++k) {
-        a.tapOk("TPboSR");
+        a.tap("TPboSR");
         EXPECT_EQ(d.Tpassnum[3], symbols[k % 10]) << k;
         EXPECT_TRUE(a.pictureOf(d.TPlaSR, pictures[k % 10])) << k;
     }
@@ -488,7 +469,7 @@ TEST(AtticPanel, SymbolCycleWrapsAfterPsi) {
     for (SceneObject* o : {d.TPlaUR, d.TPlaUL, d.TPlaSL}) EXPECT_TRUE(a.pictureOf(o, d.GRM1));
     // A symbol outside the cycle stays as it is and the display keeps its picture.
     d.Tpassnum[4] = "A";
-    a.tapOk("TPboSL");
+    a.tap("TPboSL");
     EXPECT_EQ(d.Tpassnum[4], "A");
     EXPECT_TRUE(a.pictureOf(d.TPlaSL, d.GRM1));
     EXPECT_EQ(a.heard("caudio"), 21);
@@ -500,42 +481,42 @@ TEST(AtticPanel, BackArrowResetsTheSymbolsTheMenuDoesNot) {
     Attic a({{"tenKAI", 1}});
     GameDirector& d = *a.d;
     a.toPanel();
-    a.press("TPboUR", 2);
-    a.press("TPboSL", 1);
-    a.tapOk("boS");
+    a.taps("TPboUR", 2);
+    a.taps("TPboSL", 1);
+    a.tap("boS");
     for (size_t k = 0; k < 5; ++k) EXPECT_EQ(d.Tpassnum[k], "Ω");
-    a.tapOk("tenPASS4");
-    a.tapOk("TPboUR");
+    a.tap("tenPASS4");
+    a.tap("TPboUR");
     EXPECT_EQ(d.Tpassnum[1], "Δ");
     EXPECT_TRUE(a.pictureOf(d.TPlaUR, d.GRM2));
 
     // To the title by the menu, and back in by continue.
-    a.tapOk("TPboUR");
+    a.tap("TPboUR");
     ASSERT_EQ(d.Tpassnum[1], "Γ");
-    a.tapOk("menu");
-    a.tapOk("menuT");
-    a.tapOk("Ral");
+    a.tap("menu");
+    a.tap("menuT");
+    a.tap("Ral");
     a.advance(3000);
-    a.tapOk("start");
+    a.tap("start");
     a.advance(2500);
     ASSERT_TRUE(unlocked(d));
     ASSERT_EQ(d.viewIDO, 1);
     EXPECT_EQ(d.Tpassnum[1], "Γ");
     // Into the attic again without a back-arrow tap: the right turn to wall 4, then the ladder
     // and the back arrow put up here as the door and the back room would.
-    a.tapOk("boR");
+    a.tap("boR");
     d.idoRLkesi();
     d.hasigo4->show();
     a.toPanel();
     for (SceneObject* o : {d.TPlaUR, d.TPlaUL, d.TPlaSR, d.TPlaSL}) EXPECT_TRUE(a.pictureOf(o, d.GRM1)) << o->name();
     EXPECT_EQ(d.Tpassnum[1], "Γ");
-    a.tapOk("TPboUR");
+    a.tap("TPboUR");
     EXPECT_EQ(d.Tpassnum[1], "Ξ");
     EXPECT_TRUE(a.pictureOf(d.TPlaUR, d.GRM4));
 
     // A back tap anywhere on wall 4 resets them, far from the attic too.
     d.boSjo = 3;
-    a.tapOk("boS");
+    a.tap("boS");
     EXPECT_TRUE(a.main(d.ga5bed));
     for (size_t k = 0; k < 5; ++k) EXPECT_EQ(d.Tpassnum[k], "Ω");
 }
@@ -552,17 +533,17 @@ TEST(AtticBoardMemo, FiledOnceWhateverIsTappedBeforeItsCloseUp) {
              {"repKIX[1]", 1},
              {"repKIX[2]", 3}});
     GameDirector& d = *a.d;
-    for (const char* t : {"hasigo4", "ten4", "tenTOBIRA4", "bord4"}) a.tapOk(t);
-    a.tapOk("bordMEMO4");
+    for (const char* t : {"hasigo4", "ten4", "tenTOBIRA4", "bord4"}) a.tap(t);
+    a.tap("bordMEMO4");
     EXPECT_TRUE(d.boS->button()->interactable());
     EXPECT_TRUE(d.xmenu->interactable());
     a.advance(300);
-    a.tapOk("boS");
+    a.tap("boS");
     EXPECT_TRUE(a.main(d.ga4tenoku));
     EXPECT_EQ(sorted({"GAbord4", "GAtenMJH4", "bord4", "mjh4"}), a.onScreen());
     a.advance(200);
-    a.tapOk("bord4");
-    a.tapOk("bordMEMO4");
+    a.tap("bord4");
+    a.tap("bordMEMO4");
     EXPECT_EQ(a.due("bord6time").size(), 2u);
     EXPECT_EQ(d.repN, 2);
     a.advance(300);

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "tests/test_support.h"
+#include "tests/house_fixture.h"
 #include "world/battle/timelines.h"
 
 namespace mansion {
@@ -37,58 +36,43 @@ std::map<std::string, int32_t> lastDoorSave(int32_t meduKO = 0) {
 
 // A continued game standing in the view beyond the fence, with the sword, the mirror and the coin
 // in slots 0 to 2, after the tap on the last door: its view is on screen.
-class Battle : public ::testing::Test {
+class Battle : public ::testing::Test, protected testing::House {
 protected:
-    explicit Battle(int32_t meduKO = 0) : game(startedGame(lastDoorSave(meduKO))), d(game->director()) {
-        EXPECT_TRUE(tap("start"));
-        game->advance(2500);
+    explicit Battle(int32_t meduKO = 0) : d(continued(meduKO)) {
         // The fence and room Z are drawn by their own room; here the view beyond the fence is set
         // up directly, in close-up mode as the player would stand there.
         d.idoRLkesi();
         d.ga001->image().setPicture(d.ga1LASTt);
         d.Ltobira->show();
         d.boSjo = 7;
-        EXPECT_TRUE(tap("Ltobira"));
-        logFrom = game->engine().log.entries().size();
+        EXPECT_TRUE(takes("Ltobira"));
+        // Log lines are counted from the view of the last door on.
+        markLog();
+    }
+    GameDirector& continued(int32_t meduKO) {
+        continueGame(lastDoorSave(meduKO), 2500);
+        return game->director();
     }
 
-    bool tap(const std::string& name) { return game->tap(name).delivered; }
-    int64_t now() const { return game->engine().scheduler.now(); }
-    void advanceTo(int64_t t) { game->advance(t - now()); }
-    std::string picture(SceneObject* o) const {
-        Picture* p = o->image().picture();
-        return p ? p->name : "none";
-    }
-    // Log lines since the view of the last door was drawn.
-    int countIf(const std::function<bool(const std::string&)>& match) const {
-        const auto& all = game->engine().log.entries();
-        int n = 0;
-        for (size_t i = logFrom; i < all.size(); ++i)
-            if (match(all[i].line())) ++n;
-        return n;
-    }
-    int count(const std::string& line) const {
-        return countIf([&](const std::string& l) { return l == line; });
-    }
     int started(const std::string& source) const {
-        return countIf([&](const std::string& l) { return l.rfind("sound " + source + " play", 0) == 0; });
+        return countIf([&](const EventLog::Entry& e) { return e.line().rfind("sound " + source + " play", 0) == 0; });
     }
 
     // Prompt, Yes, the whole opening, OK: returns T0, the time of OK.
     int64_t toItemWindow() {
-        EXPECT_TRUE(tap("Loku"));
-        EXPECT_TRUE(tap("LbaOK"));
+        EXPECT_TRUE(takes("Loku"));
+        EXPECT_TRUE(takes("LbaOK"));
         game->advance(14100);
         EXPECT_TRUE(d.BAok->shown());
-        EXPECT_TRUE(tap("BAok"));
+        EXPECT_TRUE(takes("BAok"));
         return now();
     }
     // The slot holding the item (selects it), then the first action button. Returns T1.
     int64_t firstTap(const std::string& slot) {
         if (!slot.empty()) {
-            EXPECT_TRUE(tap(slot));
+            EXPECT_TRUE(takes(slot));
         }
-        EXPECT_TRUE(tap("LBAbo"));
+        EXPECT_TRUE(takes("LBAbo"));
         return now();
     }
     bool gameOverScreen() const { return d.clearG->shown() && d.clearG->image().picture() == d.GOga; }
@@ -96,9 +80,7 @@ protected:
         return d.boTAI->shown() && d.boGOCONTE->shown() && d.boGOs->shown() && d.boGOz->shown();
     }
 
-    std::unique_ptr<Game> game;
     GameDirector& d;
-    size_t logFrom = 0;
 };
 
 class AfterVictory : public Battle {
@@ -112,7 +94,7 @@ TEST_F(Battle, LastDoorViewAndPromptWithoutInputLock) {
     EXPECT_EQ(d.boSjo, 9);
     EXPECT_TRUE(d.boS->shown());
 
-    ASSERT_TRUE(tap("Loku"));
+    ASSERT_TRUE(takes("Loku"));
     EXPECT_FALSE(d.Loku->shown());
     for (SceneObject* o : {d.LbaCOMEw, d.NOda, d.LbaOK}) EXPECT_TRUE(o->shown()) << o->name();
     EXPECT_EQ(started("lightBELLaudio"), 1);
@@ -123,11 +105,11 @@ TEST_F(Battle, LastDoorViewAndPromptWithoutInputLock) {
     for (int k = 0; k < 7; ++k) EXPECT_FALSE(d.slotButton(k)->interactable());
     EXPECT_FALSE(d.xboS->interactable());
     EXPECT_FALSE(d.xmenu->interactable());
-    EXPECT_FALSE(tap("boS"));
+    EXPECT_FALSE(takes("boS"));
     EXPECT_TRUE(d.xLoku->interactable());
 
     // No: back at the door with everything given back; the prompt opens again as often as asked.
-    ASSERT_TRUE(tap("NOda"));
+    ASSERT_TRUE(takes("NOda"));
     EXPECT_FALSE(d.LbaCOMEw->shown());
     EXPECT_FALSE(d.NOda->shown());
     EXPECT_FALSE(d.LbaOK->shown());
@@ -136,7 +118,7 @@ TEST_F(Battle, LastDoorViewAndPromptWithoutInputLock) {
     for (int k = 0; k < 7; ++k) EXPECT_TRUE(d.slotButton(k)->interactable());
     EXPECT_TRUE(d.xboS->interactable());
     EXPECT_TRUE(d.xmenu->interactable());
-    ASSERT_TRUE(tap("Loku"));
+    ASSERT_TRUE(takes("Loku"));
     EXPECT_TRUE(d.LbaOK->shown());
     EXPECT_EQ(game->engine().scheduler.pending(), 0u);
 }
@@ -144,7 +126,7 @@ TEST_F(Battle, LastDoorViewAndPromptWithoutInputLock) {
 TEST_F(AfterVictory, DoorLeadsStraightIntoTheRoomBehindIt) {
     EXPECT_EQ(picture(d.ga001), "gaLlastB");
     const bool slot0 = d.slotButton(0)->interactable();
-    ASSERT_TRUE(tap("Loku"));
+    ASSERT_TRUE(takes("Loku"));
     EXPECT_EQ(picture(d.ga001), "gaLSODb33");
     EXPECT_TRUE(d.Loku00->shown());
     EXPECT_FALSE(d.LbaCOMEw->shown());
@@ -153,16 +135,16 @@ TEST_F(AfterVictory, DoorLeadsStraightIntoTheRoomBehindIt) {
     EXPECT_EQ(count("sound audioSource idoaudio"), 1);
     EXPECT_EQ(d.slotButton(0)->interactable(), slot0);
     // Back from there draws the door after the victory.
-    ASSERT_TRUE(tap("boS"));
+    ASSERT_TRUE(takes("boS"));
     EXPECT_EQ(picture(d.ga001), "gaLlastB");
     EXPECT_TRUE(d.Loku->shown());
 }
 
 TEST_F(Battle, OpeningRunsItsTimelineAndTypesMedusasPages) {
-    ASSERT_TRUE(tap("Loku"));
-    ASSERT_TRUE(tap("LbaOK"));
+    ASSERT_TRUE(takes("Loku"));
+    ASSERT_TRUE(takes("LbaOK"));
     const int64_t y = now();
-    EXPECT_FALSE(tap("LbaOK"));
+    EXPECT_FALSE(takes("LbaOK"));
     EXPECT_FALSE(d.xmenu->interactable());
     EXPECT_FALSE(d.xboS->interactable());
     EXPECT_EQ(picture(d.ga001), "gaLBm1");
@@ -213,7 +195,7 @@ TEST_F(Battle, OpeningRunsItsTimelineAndTypesMedusasPages) {
 
 TEST_F(Battle, ItemWindowIdlesThenTimesOutIntoTheGameOverScreen) {
     const int64_t t0 = toItemWindow();
-    EXPECT_FALSE(tap("BAok"));
+    EXPECT_FALSE(takes("BAok"));
     EXPECT_FALSE(d.TBK000->shown());
     EXPECT_FALSE(d.ga001->shown());
     EXPECT_TRUE(d.ga002->shown() && d.LBAbo->shown());
@@ -229,7 +211,7 @@ TEST_F(Battle, ItemWindowIdlesThenTimesOutIntoTheGameOverScreen) {
         EXPECT_EQ(picture(d.ga002), cycle[static_cast<size_t>((k - 1) % 4)]) << k;
     }
     // Selecting an item changes nothing.
-    ASSERT_TRUE(tap("box1"));
+    ASSERT_TRUE(takes("box1"));
     advanceTo(t0 + 15000);
     EXPECT_EQ(picture(d.ga002), "gaLA3");
     advanceTo(t0 + 15050);
@@ -260,14 +242,14 @@ TEST_F(Battle, FirstWindowClosesAtTheTimeout) {
     advanceTo(t0 + 15040);
     EXPECT_TRUE(d.LBAbo->shown());
     advanceTo(t0 + 15050);
-    EXPECT_FALSE(tap("LBAbo"));
+    EXPECT_FALSE(takes("LBAbo"));
 }
 
 TEST_F(Battle, FirstTapJustBeforeTheTimeoutCancelsIt) {
     const int64_t t0 = toItemWindow();
     advanceTo(t0 + 15040);
     const int64_t t1 = firstTap("box0");
-    EXPECT_FALSE(tap("LBAbo"));  // a quick second tap finds the button gone
+    EXPECT_FALSE(takes("LBAbo"));  // a quick second tap finds the button gone
     EXPECT_TRUE(dueTimes(*game, "AnoLAST").empty());
     for (const char* idle : {"LBAtaiki1", "LBAtaiki3"}) EXPECT_TRUE(dueTimes(*game, idle).empty());
     EXPECT_EQ(picture(d.ga002), "gaLA3");
@@ -275,7 +257,7 @@ TEST_F(Battle, FirstTapJustBeforeTheTimeoutCancelsIt) {
     EXPECT_EQ(picture(d.LbaEF), "EFEken");
     EXPECT_FALSE(d.LbaEF->shown());
     advanceTo(t1 + 6490);
-    EXPECT_FALSE(tap("LBAbo2"));
+    EXPECT_FALSE(takes("LBAbo2"));
     advanceTo(t1 + 6500);
     EXPECT_TRUE(d.LBAbo2->shown());
     EXPECT_FALSE(d.nameG->shown());
@@ -292,7 +274,7 @@ TEST_P(SecondWindow, EdgesOfTheSecondDecisionWindow) {
     toItemWindow();
     const int64_t t1 = firstTap("box0");
     advanceTo(t1 + GetParam().at);
-    EXPECT_EQ(tap("LBAbo2"), GetParam().taken);
+    EXPECT_EQ(takes("LBAbo2"), GetParam().taken);
 }
 
 INSTANTIATE_TEST_SUITE_P(Battle, SecondWindow,
@@ -323,9 +305,9 @@ TEST_P(Losing, EndsOnTheGameOverScreenOnTime) {
     if (c.second) {
         advanceTo(from + c.secondAt);
         if (*c.second) {
-            ASSERT_TRUE(tap(c.second));
+            ASSERT_TRUE(takes(c.second));
         }
-        ASSERT_TRUE(tap("LBAbo2"));
+        ASSERT_TRUE(takes("LBAbo2"));
         from = now();
     }
     advanceTo(from + c.gameOver - 1110);
@@ -377,13 +359,13 @@ TEST_F(Battle, MirrorFirstEarnsRecord34AndItStaysAfterALaterWin) {
     EXPECT_EQ(count("sound audioSource KANkaaudio"), 1);
     EXPECT_EQ(picture(d.LbaEF), "gaLKOUti");
     game->advance(7600 + 1300);
-    ASSERT_TRUE(tap("boGOCONTE"));
+    ASSERT_TRUE(takes("boGOCONTE"));
     game->advance(2000);
     toItemWindow();
     firstTap("box0");
     game->advance(8000);
-    ASSERT_TRUE(tap("box1"));
-    ASSERT_TRUE(tap("LBAbo2"));
+    ASSERT_TRUE(takes("box1"));
+    ASSERT_TRUE(takes("LBAbo2"));
     game->advance(14000);
     EXPECT_EQ(d.meduKO, 1);
     EXPECT_EQ(d.KIROpoiYOU34, 3);
@@ -408,11 +390,11 @@ TEST_F(Battle, VictoryWithTheReflectedGaze) {
     advanceTo(t0 + 4000);
     const int64_t t1 = firstTap("box0");
     advanceTo(t1 + 8000);
-    ASSERT_TRUE(tap("box1"));
+    ASSERT_TRUE(takes("box1"));
     EXPECT_EQ(d.onitem, kMirror);
-    ASSERT_TRUE(tap("LBAbo2"));
+    ASSERT_TRUE(takes("LBAbo2"));
     const int64_t t2 = now();
-    EXPECT_FALSE(tap("LBAbo2"));
+    EXPECT_FALSE(takes("LBAbo2"));
     EXPECT_TRUE(d.ga004->shown());
     EXPECT_FALSE(d.ga003->shown());
     EXPECT_EQ(picture(d.ga004), "gaLSODb27m");
@@ -471,7 +453,7 @@ TEST_F(Battle, ContinueDrawsTheLastDoorUnlockedWithTheSelectionKept) {
     toItemWindow();
     const int64_t t1 = firstTap("box1");
     advanceTo(t1 + 7600 + 1300);
-    ASSERT_TRUE(tap("boGOCONTE"));
+    ASSERT_TRUE(takes("boGOCONTE"));
     const int64_t c = now();
     EXPECT_EQ(started("TAIm01audio"), 1);
     advanceTo(c + 100);
@@ -490,33 +472,33 @@ TEST_F(Battle, ContinueDrawsTheLastDoorUnlockedWithTheSelectionKept) {
     advanceTo(c + 2000);
     EXPECT_FALSE(d.www->shown());
     // The door offers the battle again, and the back arrow leads out beyond the fence.
-    ASSERT_TRUE(tap("Loku"));
+    ASSERT_TRUE(takes("Loku"));
     EXPECT_TRUE(d.LbaOK->shown());
     // Outside the battle a second tap on the selected slot opens its close-up again.
-    ASSERT_TRUE(tap("NOda"));
-    ASSERT_TRUE(tap("box1"));
+    ASSERT_TRUE(takes("NOda"));
+    ASSERT_TRUE(takes("box1"));
     EXPECT_TRUE(d.itemgazou->shown());
-    ASSERT_TRUE(tap("batu"));
-    ASSERT_TRUE(tap("boS"));
+    ASSERT_TRUE(takes("batu"));
+    ASSERT_TRUE(takes("boS"));
     EXPECT_EQ(picture(d.ga001), "ga1LASTt");
     EXPECT_TRUE(d.Ltobira->shown());
 }
 
 TEST_F(Battle, SelectedSlotOpensNoCloseUpDuringTheBattle) {
     toItemWindow();
-    ASSERT_TRUE(tap("box0"));
-    ASSERT_TRUE(tap("box0"));
+    ASSERT_TRUE(takes("box0"));
+    ASSERT_TRUE(takes("box0"));
     EXPECT_FALSE(d.itemgazou->shown());
     EXPECT_EQ(d.onitem, kSword);
     EXPECT_FALSE(d.xmenu->interactable());
     EXPECT_FALSE(d.xboS->interactable());
     // Choosing another slot still works: that is how the mirror is chosen.
-    ASSERT_TRUE(tap("box1"));
+    ASSERT_TRUE(takes("box1"));
     EXPECT_EQ(d.onitem, kMirror);
     EXPECT_EQ(d.boxjo[1], 1);
     const int64_t t1 = firstTap("box0");
     advanceTo(t1 + 7000);
-    ASSERT_TRUE(tap("box0"));
+    ASSERT_TRUE(takes("box0"));
     EXPECT_FALSE(d.itemgazou->shown());
     EXPECT_FALSE(d.xboS->interactable());
 }
@@ -525,7 +507,7 @@ TEST_F(Battle, SecondTapWithTheSwordIsNotEnough) {
     toItemWindow();
     const int64_t t1 = firstTap("box0");
     advanceTo(t1 + 8000);
-    ASSERT_TRUE(tap("LBAbo2"));
+    ASSERT_TRUE(takes("LBAbo2"));
     EXPECT_EQ(picture(d.ga004), "gaLSODb27s");
     EXPECT_TRUE(d.LbaEF2->shown());
     EXPECT_EQ(picture(d.LbaEF2), "EFEsod");

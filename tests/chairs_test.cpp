@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/test_support.h"
+#include "tests/house_fixture.h"
 
 namespace mansion {
 namespace {
@@ -28,31 +28,13 @@ const std::map<std::string, int32_t> kFullSlots = {{"boxIN0", 4},  {"boxIN1", 5}
                                                    {"boxIN4", 12}, {"boxIN5", 15}, {"boxIN6", 17}};
 
 // A game continued from a save, standing on wall 1 with input unlocked.
-class Chairs : public ::testing::Test {
+class Chairs : public ::testing::Test, protected testing::House {
 protected:
-    void launch(std::map<std::string, int32_t> saved) {
-        saved.emplace("sixyoki", 1);
-        game = testing::startedGame(saved);
-        ASSERT_TRUE(game->tap("start").delivered);
-        game->advance(1000);
-        game->engine().log.take();
+    void launch(testing::Saved saved) {
+        continueGame(std::move(saved), 1000);
+        forgetLog();
     }
     GameDirector& d() { return game->director(); }
-    void tap(const std::string& name) {
-        const Game::TapResult r = game->tap(name);
-        ASSERT_TRUE(r.delivered) << name << ": " << r.message;
-    }
-    bool shown(const std::string& name) { return game->engine().scene.object(name)->shown(); }
-    std::string picture(const std::string& object) {
-        Picture* p = game->engine().scene.object(object)->image().picture();
-        return p ? p->name : "none";
-    }
-    std::vector<std::string> took() {
-        std::vector<std::string> out;
-        for (const auto& e : game->engine().log.take()) out.push_back(e.line());
-        return out;
-    }
-    int64_t now() { return game->engine().scheduler.now(); }
 
     // The inside of an opened box as its opening leaves it (the boxes themselves are drawn elsewhere):
     // the vases close-up is the parent, and the inside stays until the back arrow.
@@ -63,10 +45,8 @@ protected:
         for (SceneObject* o : spots) o->show();
         d().boSjo = 3;
         d().aketaZO = 1;
-        game->engine().log.take();
+        forgetLog();
     }
-
-    std::unique_ptr<Game> game;
 };
 
 TEST_F(Chairs, SeatCipherReadsInClearWithReportOneOnly) {
@@ -100,10 +80,10 @@ TEST_F(Chairs, SeatCipherReadsInClearWithReportOneOnly) {
         EXPECT_FALSE(shown("isuLb1"));
         EXPECT_EQ(d().boSjo, 4);
         if (c.slot0 != 0) tap("box0");
-        took();
+        events();
         tap("isuANGO");
         EXPECT_EQ(picture("ga001"), c.picture);
-        EXPECT_TRUE(took().empty());
+        EXPECT_TRUE(events().empty());
         EXPECT_TRUE(shown("isuANGO"));
         EXPECT_EQ(d().boSjo, 4);
         // Back to the chairs, both in place, then to the wall.
@@ -119,10 +99,10 @@ TEST_F(Chairs, SeatCipherReadsInClearWithReportOneOnly) {
 TEST_F(Chairs, OneChairOutAtATimeAndButtonOneBehindTheRight) {
     launch({});
     tap("isu1");
-    took();
+    events();
 
     tap("isuRa1");
-    EXPECT_EQ(took(), std::vector<std::string>{kChair});
+    EXPECT_EQ(events(), std::vector<std::string>{kChair});
     EXPECT_TRUE(shown("isuR"));
     EXPECT_EQ(picture("isuR"), "ga1isuRx");
     EXPECT_TRUE(shown("isuRa1"));
@@ -131,7 +111,7 @@ TEST_F(Chairs, OneChairOutAtATimeAndButtonOneBehindTheRight) {
 
     // The left chair puts the right one back, and the right one the left.
     tap("isuLa1");
-    EXPECT_EQ(took(), std::vector<std::string>{kChair});
+    EXPECT_EQ(events(), std::vector<std::string>{kChair});
     EXPECT_TRUE(shown("isuL"));
     EXPECT_TRUE(shown("isuLb1"));
     EXPECT_FALSE(shown("isuLa1"));
@@ -144,7 +124,7 @@ TEST_F(Chairs, OneChairOutAtATimeAndButtonOneBehindTheRight) {
     EXPECT_FALSE(shown("isuLb1"));
     EXPECT_TRUE(shown("isuLa1"));
     EXPECT_TRUE(shown("isuR"));
-    took();
+    events();
 
     // The same spot again takes the button.
     tap("isuRa1");
@@ -157,7 +137,7 @@ TEST_F(Chairs, OneChairOutAtATimeAndButtonOneBehindTheRight) {
     EXPECT_FALSE(shown("isuRa1"));
     EXPECT_TRUE(shown("isuRb1"));
     EXPECT_TRUE(lockedOut(d()));
-    EXPECT_EQ(took(), std::vector<std::string>{"sound audioSource itemAaudio"});
+    EXPECT_EQ(events(), std::vector<std::string>{"sound audioSource itemAaudio"});
     tap("batu");
 
     // Pushed back and pulled out again, the chair has nothing behind it.
@@ -173,9 +153,9 @@ TEST_F(Chairs, OneChairOutAtATimeAndButtonOneBehindTheRight) {
 
     // The left chair pushed back by its own spot.
     tap("isuLa1");
-    took();
+    events();
     tap("isuLb1");
-    EXPECT_EQ(took(), std::vector<std::string>{kChair});
+    EXPECT_EQ(events(), std::vector<std::string>{kChair});
     EXPECT_FALSE(shown("isuL"));
     EXPECT_FALSE(shown("isuLb1"));
     EXPECT_TRUE(shown("isuLa1"));
@@ -195,11 +175,11 @@ TEST_F(Chairs, ButtonOneWithFullSlotsShowsTheNoticeAndStillPutsTheLeftChairBack)
     tap("isuRa1");
     d().isuL->show();  // a left chair left out in the same instant
     d().isuLb1->show();
-    took();
+    events();
     tap("isuRa1");
     EXPECT_TRUE(shown("motuNG"));
     EXPECT_TRUE(lockedOut(d()));
-    EXPECT_EQ(took(), (std::vector<std::string>{"sound lightBELLaudio play lightBELLaudio", "clip motuNG www1"}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"sound lightBELLaudio play lightBELLaudio", "clip motuNG www1"}));
     EXPECT_FALSE(shown("isuL"));
     EXPECT_FALSE(shown("isuLb1"));
     EXPECT_TRUE(shown("isuLa1"));
@@ -270,15 +250,15 @@ TEST_F(Chairs, MirrorLeavesTheCardWhichTurnsBothWays) {
     EXPECT_EQ(d().boSjo, 3);
     tap("batu");
     EXPECT_EQ(storeOf(*game).getInt("KIROpoiYOU6"), 5);
-    took();
+    events();
 
     tap("Mcard");
-    EXPECT_EQ(took(), std::vector<std::string>{kCard});
+    EXPECT_EQ(events(), std::vector<std::string>{kCard});
     EXPECT_FALSE(shown("Mcard"));
     EXPECT_TRUE(shown("McardD"));
     EXPECT_EQ(picture("ga001"), "ga1mirrorC");
     tap("McardD");
-    EXPECT_EQ(took(), std::vector<std::string>{kCard});
+    EXPECT_EQ(events(), std::vector<std::string>{kCard});
     EXPECT_TRUE(shown("Mcard"));
     EXPECT_FALSE(shown("McardD"));
     EXPECT_EQ(picture("ga001"), "ga1mirrorB");
@@ -319,14 +299,14 @@ protected:
 TEST_F(Faucet, HandleTurnsTheWaterOnAndOff) {
     open(false);
     tap("jiyagu1");
-    EXPECT_EQ(took(), (std::vector<std::string>{kHandle, kWaterOn}));
+    EXPECT_EQ(events(), (std::vector<std::string>{kHandle, kWaterOn}));
     EXPECT_EQ(d().Jdou, 1);
     EXPECT_TRUE(shown("suiZEN1"));
     water(true, "ga1hako3Y");
 
     const int64_t t = now();
     tap("jiyagu1");
-    EXPECT_EQ(took(), (std::vector<std::string>{kHandle, kWaterOff}));
+    EXPECT_EQ(events(), (std::vector<std::string>{kHandle, kWaterOff}));
     EXPECT_EQ(d().Jdou, 2);
     EXPECT_FALSE(shown("suiZEN1"));
     water(true, "ga1hako3Z");
@@ -348,9 +328,9 @@ TEST_F(Faucet, TwoTurnsWithinTheStopLeaveTheWaterRunning) {
     tap("jiyagu1");
     tap("jiyagu1");
     game->advance(50);
-    took();
+    events();
     tap("jiyagu1");
-    EXPECT_EQ(took(), (std::vector<std::string>{kHandle, kWaterOn}));
+    EXPECT_EQ(events(), (std::vector<std::string>{kHandle, kWaterOn}));
     EXPECT_TRUE(dueTimes(*game, "Tsui2").empty());
     EXPECT_EQ(d().Jdou, 1);
     EXPECT_TRUE(shown("suiZEN1"));
@@ -374,10 +354,10 @@ TEST_F(Faucet, BottleTwoBecomesBottleThreeFromTheHandleOrTheWater) {
         tap("jiyagu1");
         tap("box2");
         ASSERT_EQ(d().onitem, "瓶２");
-        took();
+        events();
         const int64_t t = now();
         tap(c.spot);
-        EXPECT_EQ(took(), (std::vector<std::string>{kWaterOff, kPour, kFill}));
+        EXPECT_EQ(events(), (std::vector<std::string>{kWaterOff, kPour, kFill}));
         EXPECT_TRUE(lockedOut(d()));
         water(true, "ga1hako3bin");
         EXPECT_EQ(dueTimes(*game, "Tsui1"), testing::at(t + c.ms));
@@ -392,7 +372,7 @@ TEST_F(Faucet, BottleTwoBecomesBottleThreeFromTheHandleOrTheWater) {
         EXPECT_EQ(d().onitem, "瓶３");
         EXPECT_TRUE(shown("itemgazou"));
         EXPECT_EQ(picture("itemgazou"), "image9");
-        EXPECT_EQ(took(), std::vector<std::string>{"sound audioSource itemAaudio"});
+        EXPECT_EQ(events(), std::vector<std::string>{"sound audioSource itemAaudio"});
         EXPECT_TRUE(lockedOut(d()));  // until the close-up is shut
         water(false, "");
         EXPECT_EQ(d().Jdou, 1);
@@ -403,13 +383,13 @@ TEST_F(Faucet, BottleTwoBecomesBottleThreeFromTheHandleOrTheWater) {
         EXPECT_EQ(storeOf(*game).getInt("item22[9]"), 1);
 
         // The faucet still counts as running: the next turn only stops it, the one after starts it.
-        took();
+        events();
         tap("jiyagu1");
-        EXPECT_EQ(took(), (std::vector<std::string>{kHandle, kWaterOff}));
+        EXPECT_EQ(events(), (std::vector<std::string>{kHandle, kWaterOff}));
         EXPECT_EQ(d().Jdou, 2);
         game->advance(90);
         tap("jiyagu1");
-        EXPECT_EQ(took(), (std::vector<std::string>{kHandle, kWaterOn}));
+        EXPECT_EQ(events(), (std::vector<std::string>{kHandle, kWaterOn}));
         water(true, "ga1hako3Y");
     }
 }
@@ -420,9 +400,9 @@ TEST_F(Faucet, WaterIgnoresAnyOtherItemAndNoItem) {
     for (const char* slot : {"", "box0"}) {
         SCOPED_TRACE(slot);
         if (*slot) tap(slot);
-        took();
+        events();
         tap("suiZEN1");
-        EXPECT_TRUE(took().empty());
+        EXPECT_TRUE(events().empty());
         EXPECT_TRUE(unlocked(d()));
         EXPECT_TRUE(dueTimes(*game, "Tsui1").empty());
         water(true, "ga1hako3Y");
@@ -436,9 +416,9 @@ TEST_F(Faucet, WaterIgnoresAnyOtherItemAndNoItem) {
 TEST_F(Faucet, BackArrowStopsTheWaterAndTurnsTheFaucetOff) {
     open(false);
     tap("jiyagu1");
-    took();
+    events();
     tap("boS");
-    EXPECT_EQ(took(),
+    EXPECT_EQ(events(),
               (std::vector<std::string>{"sound audioSource idoaudio", "sound audioSource hakoCLaudio", kWaterOff}));
     EXPECT_EQ(d().Jdou, 0);
     water(false, "");

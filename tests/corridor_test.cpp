@@ -6,34 +6,28 @@
 #include <string>
 #include <vector>
 
-#include "tests/test_support.h"
+#include "tests/house_fixture.h"
 
 namespace mansion {
 namespace {
 
 using testing::lockedOut;
 using testing::savedValues;
-using testing::startedGame;
 using testing::unlocked;
-using Saved = std::map<std::string, int32_t>;
+using testing::Saved;
 
 // Slot save codes.
 constexpr int32_t kCoin = 6, kMemo = 7, kApple = 8, kBottle3 = 10, kSword = 12, kHand = 15;
 
-class Corridor : public ::testing::Test {
+class Corridor : public ::testing::Test, protected testing::House {
 protected:
-    std::unique_ptr<Game> game;
     GameDirector* d = nullptr;
-    size_t mark_ = 0;
 
     // Continues a saved game; wall 1 is on screen and input unlocked.
     void launch(Saved saved) {
-        saved["sixyoki"] = 1;
         saved["OTPkai"] = 1;  // the lamp lock of wall 1's door is solved
-        game = startedGame(saved);
+        continueGame(std::move(saved), 2100);
         d = &game->director();
-        tap("xstart");
-        game->advance(2100);
         ASSERT_TRUE(unlocked(*d));
         markLog();
     }
@@ -51,25 +45,6 @@ protected:
         tap("OtobiraKAI1");
         markLog();
     }
-    void tap(const std::string& name) {
-        Game::TapResult r = game->tap(name);
-        ASSERT_TRUE(r.delivered) << name << ": " << r.message;
-    }
-    bool takes(const std::string& name) { return game->tap(name).delivered; }
-    void markLog() { mark_ = game->engine().log.entries().size(); }
-    int heard(const std::string& clip) const {
-        int n = 0;
-        const auto& e = game->engine().log.entries();
-        for (size_t i = mark_; i < e.size(); ++i)
-            if (e[i].line() == "sound audioSource " + clip) ++n;
-        return n;
-    }
-    std::string picture(SceneObject* o) const {
-        Picture* p = o->image().picture();
-        return p ? p->name : "none";
-    }
-    std::string view() const { return picture(d->ga001); }
-    bool shown(const std::string& name) const { return game->engine().scene.object(name)->shown(); }
     // Advances to each time (ms after the tap) and checks the main picture there.
     void expectPictures(const std::vector<std::pair<int64_t, std::string>>& frames) {
         int64_t now = 0;
@@ -299,7 +274,7 @@ TEST_F(Corridor, CanIsStillThereAfterReportFiveWasFoundFirst) {
 
 TEST_F(Corridor, CanWithAFullInventoryOnlyRunsTheNotice) {
     Saved full = {{"Qdou", 2}, {"QneziRkai", 1}, {"QneziLkai", 1}};
-    for (int k = 0; k < 7; ++k) full["boxIN" + std::to_string(k)] = kCoin;
+    testing::fillSaveSlots(full, kCoin);
     inCorridor(full);
     tap("roukaL1");
     tap("Que1");
@@ -460,7 +435,7 @@ TEST_F(Corridor, RoomZTheSwordTheLeverAndTheFence) {
 
 TEST_F(Corridor, SwordStaysWithAFullInventory) {
     Saved full = {{"hebiKAI", 1}};
-    for (int k = 0; k < 7; ++k) full["boxIN" + std::to_string(k)] = kCoin;
+    testing::fillSaveSlots(full, kCoin);
     inCorridor(full);
     tap("roukaS1");
     tap("hebi1");

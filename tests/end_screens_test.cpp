@@ -6,47 +6,27 @@
 #include <string>
 
 #include "tables/text_tables.h"
-#include "tests/test_support.h"
+#include "tests/house_fixture.h"
 
 namespace mansion {
 namespace {
 
 using testing::dueTimes;
-using testing::startedGame;
 using testing::storeOf;
 using testing::unlocked;
 
 // A continued game in play (wall 1 drawn, input unlocked) with the given saved values.
-class EndScreens : public ::testing::Test {
+class EndScreens : public ::testing::Test, protected testing::House {
 protected:
-    void begin(std::map<std::string, int32_t> saved = {}) {
-        saved["sixyoki"] = 1;
-        game = startedGame(saved);
+    void begin(testing::Saved saved = {}) {
+        continueGame(std::move(saved), 2500);
         d = &game->director();
-        EXPECT_TRUE(tap("start"));
-        game->advance(2500);
-        logFrom = game->engine().log.entries().size();
-    }
-    bool tap(const std::string& name) { return game->tap(name).delivered; }
-    int64_t now() const { return game->engine().scheduler.now(); }
-    void advanceTo(int64_t t) { game->advance(t - now()); }
-    std::string picture(SceneObject* o) const {
-        Picture* p = o->image().picture();
-        return p ? p->name : "none";
-    }
-    int count(const std::string& line) const {
-        const auto& all = game->engine().log.entries();
-        int n = 0;
-        for (size_t i = logFrom; i < all.size(); ++i)
-            if (all[i].line() == line) ++n;
-        return n;
+        markLog();
     }
     int ads() const {
-        const auto& all = game->engine().log.entries();
-        int n = 0;
-        for (size_t i = logFrom; i < all.size(); ++i)
-            if (all[i].kind == EventLog::Kind::Ad && all[i].text.rfind("interstitial ", 0) == 0) ++n;
-        return n;
+        return countIf([](const EventLog::Entry& e) {
+            return e.kind == EventLog::Kind::Ad && e.text.rfind("interstitial ", 0) == 0;
+        });
     }
     // The room after the battle, as the victory leaves it.
     void afterVictory() {
@@ -73,21 +53,19 @@ protected:
         game->advance(1100 + 1300);
     }
 
-    std::unique_ptr<Game> game;
     GameDirector* d = nullptr;
-    size_t logFrom = 0;
 };
 
 TEST_F(EndScreens, KeyRoomAndTheEscapeKey) {
     begin({{"meduKO", 1}});
     afterVictory();
-    ASSERT_TRUE(tap("Loku00"));
+    ASSERT_TRUE(takes("Loku00"));
     EXPECT_EQ(d->boSjo, 12);
     EXPECT_EQ(picture(d->ga001), "gaLkey");
     EXPECT_TRUE(d->GALkey->shown() && d->Lkey->shown());
     EXPECT_FALSE(d->Loku00->shown());
 
-    ASSERT_TRUE(tap("Lkey"));
+    ASSERT_TRUE(takes("Lkey"));
     EXPECT_FALSE(d->GALkey->shown());
     EXPECT_FALSE(d->Lkey->shown());
     EXPECT_EQ(d->box[0], "鍵");
@@ -97,15 +75,15 @@ TEST_F(EndScreens, KeyRoomAndTheEscapeKey) {
     EXPECT_EQ(d->onitem, "鍵");
     EXPECT_TRUE(d->itemgazou->shown());
     EXPECT_EQ(picture(d->itemgazou), "image17");
-    ASSERT_TRUE(tap("batu"));
+    ASSERT_TRUE(takes("batu"));
 
     // Back: the room after the battle with its hotspot (the move sound twice), then the door.
-    ASSERT_TRUE(tap("boS"));
+    ASSERT_TRUE(takes("boS"));
     EXPECT_EQ(picture(d->ga001), "gaLSODb33");
     EXPECT_TRUE(d->Loku00->shown());
     EXPECT_EQ(d->boSjo, 10);
     // Once taken, the key room shows only its picture.
-    ASSERT_TRUE(tap("Loku00"));
+    ASSERT_TRUE(takes("Loku00"));
     EXPECT_EQ(picture(d->ga001), "gaLkey");
     EXPECT_FALSE(d->GALkey->shown());
     EXPECT_FALSE(d->Lkey->shown());
@@ -114,9 +92,9 @@ TEST_F(EndScreens, KeyRoomAndTheEscapeKey) {
 TEST_F(EndScreens, EscapeKeyWithAFullInventoryOnlyShowsTheNotice) {
     begin({{"meduKO", 1}});
     afterVictory();
-    ASSERT_TRUE(tap("Loku00"));
+    ASSERT_TRUE(takes("Loku00"));
     fillSlots();
-    ASSERT_TRUE(tap("Lkey"));
+    ASSERT_TRUE(takes("Lkey"));
     EXPECT_TRUE(d->motuNG->shown());
     EXPECT_TRUE(d->Lkey->shown() && d->GALkey->shown());
     EXPECT_EQ(d->item22[17], 0);
@@ -181,11 +159,11 @@ TEST_F(EndScreens, ReviewQuestionComesFirstAndItsAnswersFreeTheButtons) {
     game->advance(100);
     for (SceneObject* o : {d->boTAI2, d->boCma, d->boCre}) EXPECT_TRUE(o->shown()) << o->name();
     EXPECT_EQ(d->AboCre->lastClip(), "AbofadeInUp");
-    EXPECT_FALSE(tap("boTAI2"));
-    EXPECT_FALSE(tap("boCre"));
+    EXPECT_FALSE(takes("boTAI2"));
+    EXPECT_FALSE(takes("boCre"));
 
     // Yes: the store page and record 33; the buttons take taps again.
-    ASSERT_TRUE(tap("Ral"));
+    ASSERT_TRUE(takes("Ral"));
     EXPECT_EQ(d->KIROpoiYOU33, 3);
     EXPECT_EQ(count("url " + d->reviewPageUrl()), 1);
     EXPECT_EQ(d->alYOU, 0);
@@ -196,7 +174,7 @@ TEST_F(EndScreens, ReviewQuestionNoSavesAndFreesTheButtons) {
     begin();
     clearScreen();
     d->KIROpoiYOU35 = 3;  // earned by the escape, not yet stored
-    ASSERT_TRUE(tap("Lal"));
+    ASSERT_TRUE(takes("Lal"));
     EXPECT_EQ(storeOf(*game).getInt("KIROpoiYOU35"), 3);
     EXPECT_EQ(d->KIROpoiYOU33, 0);
     for (Button* b : {d->xboTAI2, d->xboCma, d->xboCre}) EXPECT_TRUE(b->interactable());
@@ -205,16 +183,16 @@ TEST_F(EndScreens, ReviewQuestionNoSavesAndFreesTheButtons) {
 TEST_F(EndScreens, ClearScreenButtons) {
     begin();
     clearScreen();
-    ASSERT_TRUE(tap("Lal"));
+    ASSERT_TRUE(takes("Lal"));
     // Review: the store page and record 33 each time; the screen stays.
-    ASSERT_TRUE(tap("boCre"));
-    ASSERT_TRUE(tap("boCre"));
+    ASSERT_TRUE(takes("boCre"));
+    ASSERT_TRUE(takes("boCre"));
     EXPECT_EQ(count("url " + d->reviewPageUrl()), 2);
     EXPECT_EQ(d->KIROpoiYOU33, 3);
     EXPECT_TRUE(d->clearG->shown());
 
     // Change of mood: the other-apps window over the dimmer.
-    ASSERT_TRUE(tap("boCma"));
+    ASSERT_TRUE(takes("boCma"));
     const int64_t m = now();
     EXPECT_EQ(d->MkaraIKINUKI, 2);
     for (Button* b : {d->xboTAI2, d->xboCma, d->xboCre}) EXPECT_FALSE(b->interactable());
@@ -227,8 +205,8 @@ TEST_F(EndScreens, ClearScreenButtons) {
 TEST_F(EndScreens, ClearScreenTitleButtonFadesToTheTitle) {
     begin();
     clearScreen();
-    ASSERT_TRUE(tap("Lal"));
-    ASSERT_TRUE(tap("boTAI2"));
+    ASSERT_TRUE(takes("Lal"));
+    ASSERT_TRUE(takes("boTAI2"));
     const int64_t t = now();
     EXPECT_FALSE(d->menu->shown());
     EXPECT_EQ(dueTimes(*game, "ST1G"), testing::at(t + 100));
@@ -246,10 +224,10 @@ TEST_F(EndScreens, ClearScreenTitleButtonFadesToTheTitle) {
 TEST_F(EndScreens, ReviewRecordReachesTheStoreWithTheNextSave) {
     begin();
     clearScreen();
-    ASSERT_TRUE(tap("Lal"));
-    ASSERT_TRUE(tap("boCre"));
+    ASSERT_TRUE(takes("Lal"));
+    ASSERT_TRUE(takes("boCre"));
     EXPECT_EQ(storeOf(*game).getInt("KIROpoiYOU33"), 0);
-    ASSERT_TRUE(tap("boTAI2"));
+    ASSERT_TRUE(takes("boTAI2"));
     game->advance(900);
     EXPECT_EQ(storeOf(*game).getInt("KIROpoiYOU33"), 3);
 }
@@ -293,7 +271,7 @@ TEST_F(EndScreens, GameOverScreenWaitsWhileTheSceneSetsGG1) {
 TEST_F(EndScreens, GameOverTitleButton) {
     begin();
     gameOver();
-    ASSERT_TRUE(tap("boTAI"));
+    ASSERT_TRUE(takes("boTAI"));
     EXPECT_FALSE(d->menu->shown());
     EXPECT_EQ(dueTimes(*game, "ST2C"), testing::at(now() + 900));
     game->advance(2000);
@@ -305,7 +283,7 @@ TEST_F(EndScreens, GameOverTitleButton) {
 TEST_F(EndScreens, GameOverChangeOfMood) {
     begin();
     gameOver();
-    ASSERT_TRUE(tap("boGOs"));
+    ASSERT_TRUE(takes("boGOs"));
     EXPECT_EQ(d->MkaraIKINUKI, 1);
     for (Button* b : {d->xboTAI, d->xboGOCONTE, d->xboGOs, d->xboGOz}) EXPECT_FALSE(b->interactable());
     EXPECT_TRUE(d->TBK000->shown());
@@ -320,7 +298,7 @@ TEST_F(EndScreens, GameOverTalkAndTheWayBack) {
     gameOver();
     game->advance(1000);
     ASSERT_EQ(ads(), 1);
-    ASSERT_TRUE(tap("boGOz"));
+    ASSERT_TRUE(takes("boGOz"));
     const int64_t t = now();
     EXPECT_EQ(d->Ghinto, 1);
     EXPECT_EQ(d->GnoST, 1);

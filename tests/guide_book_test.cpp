@@ -6,13 +6,12 @@
 
 #include "director/fields.h"
 #include "tables/text_tables.h"
-#include "tests/test_support.h"
+#include "tests/house_fixture.h"
 
 namespace mansion {
 namespace {
 
 using testing::lockedOut;
-using testing::startedGame;
 using testing::storeOf;
 using testing::unlocked;
 
@@ -20,24 +19,19 @@ using Line = StringArray GameDirector::*;
 
 // A continued game standing at wall 4's table with the book close-up's two buttons up, as the
 // table close-up's book leaves them.
-class Book : public ::testing::Test {
+class Book : public ::testing::Test, protected testing::House {
 protected:
-    std::unique_ptr<Game> game;
     GameDirector* dp = nullptr;
 
-    void launch(std::map<std::string, int32_t> saved = {}) {
-        saved.emplace("sixyoki", 1);
+    void launch(testing::Saved saved = {}) {
         saved.emplace("bookHHH", 999);
-        game = startedGame(saved);
+        continueGame(std::move(saved), 1000);
         dp = &game->director();
-        ASSERT_TRUE(game->tap("start").delivered);
-        game->advance(1000);
         ASSERT_TRUE(unlocked(*dp));
         dp->bookON->show();
         dp->bookOFF->show();
     }
     GameDirector& d() { return *dp; }
-    int64_t now() const { return game->engine().scheduler.now(); }
     // Due times of a name, counted from now.
     std::vector<int64_t> due(const std::string& name) {
         std::vector<int64_t> out;
@@ -51,13 +45,11 @@ protected:
             if (t - now() == ms) out.push_back(n);
         return out;
     }
-    void tap(const char* name) { ASSERT_TRUE(game->tap(name).delivered) << name; }
     // Opened and waited until the menu is complete.
     void openToMenu() {
         tap("xbookON");
         game->advance(3200);
     }
-    int sounds(const std::string& clip) { return game->engine().log.count("sound audioSource " + clip); }
     bool same(const StringArray& a, Line b) { return a.sameArray(d().*b); }
     std::vector<Button*> menuButtons() { return {d().xmbookNO1, d().xmbookNO2, d().xmbookNO3, d().xmbookNO4}; }
     std::vector<SceneObject*> menuItems() { return {d().mbookNO1, d().mbookNO2, d().mbookNO3, d().mbookNO4}; }
@@ -81,7 +73,7 @@ TEST_F(Book, LaterOpeningBootsUpThenGreetsWithTheMenu) {
     EXPECT_EQ(d().KIROpoiYOU1, 3);
     EXPECT_FALSE(d().bookON->shown());
     EXPECT_FALSE(d().bookOFF->shown());
-    EXPECT_EQ(sounds("lightByesaudio"), 1);
+    EXPECT_EQ(heard("lightByesaudio"), 1);
     EXPECT_TRUE(samePicture(d().MGMG->image().picture(), d().MG01A));
     EXPECT_TRUE(samePicture(d().TNTN->image().picture(), d().TN02));
     EXPECT_EQ(due("bookGO1"), std::vector<int64_t>{10});
@@ -105,7 +97,7 @@ TEST_F(Book, LaterOpeningBootsUpThenGreetsWithTheMenu) {
 
     game->advance(490);
     EXPECT_TRUE(samePicture(d().KIDOUyou->image().picture(), d().bookON2));
-    EXPECT_EQ(sounds("one09audio"), 1);
+    EXPECT_EQ(heard("one09audio"), 1);
     game->advance(1799);
     for (SceneObject* o : talkScreen()) EXPECT_FALSE(o->shown()) << o->name();
     game->advance(1);
@@ -154,7 +146,7 @@ TEST_F(Book, PutBackDrawsTheTableWithButtonThreeOnlyWhileItLiesThere) {
         EXPECT_TRUE(samePicture(d().ga001->image().picture(), d().ga4teA));
         EXPECT_TRUE(d().boS->shown());
         EXPECT_FALSE(d().boL->shown());
-        EXPECT_EQ(sounds("book2audio"), 1);
+        EXPECT_EQ(heard("book2audio"), 1);
     }
 }
 
@@ -169,7 +161,7 @@ TEST_F(Book, HotspotOnTheBookOffersBothButtonsAgainOverTheSamePicture) {
     EXPECT_TRUE(d().bookOFF->shown());
     EXPECT_FALSE(d().book->shown());
     EXPECT_TRUE(samePicture(d().ga001->image().picture(), d().ga4teA));
-    EXPECT_EQ(sounds("book2audio"), 1);
+    EXPECT_EQ(heard("book2audio"), 1);
 }
 
 // ---- menu ----
@@ -188,7 +180,7 @@ TEST_F(Book, EachChoiceTakesAllFourItemsOutOfPlayAtOnce) {
         for (Button* b : menuButtons()) EXPECT_FALSE(b->interactable());
         // The others are still on screen for 0.9 s, but a second choice is refused.
         for (const char* other : {"xmbookNO1", "xmbookNO2", "xmbookNO3", "xmbookNO4"})
-            EXPECT_FALSE(game->tap(other).delivered) << other;
+            EXPECT_FALSE(takes(other)) << other;
         game->advance(900);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(menuItems()[i]->shown(), i == c.own) << i;
         EXPECT_TRUE(d().mbookm->shown());
@@ -201,7 +193,7 @@ TEST_F(Book, ClosingTakesTheOtherItemsOutOfPlayBeforeTheyLeave) {
     launch();
     openToMenu();
     tap("xmbookNO4");
-    for (const char* other : {"xmbookNO1", "xmbookNO2", "xmbookNO3"}) EXPECT_FALSE(game->tap(other).delivered) << other;
+    for (const char* other : {"xmbookNO1", "xmbookNO2", "xmbookNO3"}) EXPECT_FALSE(takes(other)) << other;
     // So no hint question can pop up over the room.
     game->advance(3000);
     EXPECT_FALSE(d().mbookQ->shown());
@@ -333,7 +325,7 @@ TEST_F(Book, CloseItemInTheMenuClosesTheBookAndGivesInputBack) {
     EXPECT_TRUE(samePicture(d().ga001->image().picture(), d().ga4teA));
     EXPECT_TRUE(samePicture(d().MGMG->image().picture(), d().MG02A));
     EXPECT_TRUE(samePicture(d().TNTN->image().picture(), d().TN01));
-    EXPECT_EQ(sounds("mm01Naudio"), 1);
+    EXPECT_EQ(heard("mm01Naudio"), 1);
     EXPECT_EQ(due("bookGO5x"), std::vector<int64_t>{500});
     EXPECT_EQ(due("bookGO5x2"), std::vector<int64_t>{900});
     EXPECT_TRUE(due("ST1G").empty());
@@ -439,7 +431,7 @@ TEST_F(HintOffer, OnlyAnUnreachableNetworkRefusesTheYes) {
             EXPECT_TRUE(same(d().SSS1, &GameDirector::SSS1m1no1));
             EXPECT_TRUE(d().mbookQno->shown());
             EXPECT_EQ(game->engine().scheduler.pending(), pendingBefore);
-            EXPECT_EQ(sounds("mm01Yaudio"), 0);
+            EXPECT_EQ(heard("mm01Yaudio"), 0);
             // The notice away, the question can be answered again.
             tap("netwakubo");
             EXPECT_FALSE(d().netwaku->shown());
@@ -457,7 +449,7 @@ TEST_F(HintOffer, OnlyAnUnreachableNetworkRefusesTheYes) {
         EXPECT_TRUE(same(d().SSS2, &GameDirector::SSS2m1no2));
         EXPECT_FALSE(d().mbookQno->shown());
         EXPECT_FALSE(d().xmbookQyes->interactable());
-        EXPECT_EQ(sounds("mm01Yaudio"), 1);
+        EXPECT_EQ(heard("mm01Yaudio"), 1);
         // The shaking starter first, then the one that arms the hint.
         EXPECT_EQ(dueAt(500), (std::vector<std::string>{"bookSSSx1KB", "SERIHUtapXXX"}));
         EXPECT_EQ(due("bookNO1yes"), std::vector<int64_t>{800});
@@ -746,7 +738,7 @@ TEST_F(Book, ResetButtonAsksFirstAndDecliningBringsTheButtonsBack) {
     game->advance(3000);
     tap("xKIROrese");
     EXPECT_EQ(d().alYOU, 2);
-    EXPECT_EQ(sounds("lightByesaudio"), 2);  // the opening's and the reset button's
+    EXPECT_EQ(heard("lightByesaudio"), 2);  // the opening's and the reset button's
     for (Button* b : {d().xKIRObo, d().xKIROrese, d().xmbookNO4}) EXPECT_FALSE(b->interactable());
     EXPECT_TRUE(d().Ral->shown());
     tap("Lal");

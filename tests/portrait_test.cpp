@@ -5,48 +5,27 @@
 #include <string>
 #include <vector>
 
-#include "tests/test_support.h"
+#include "tests/house_fixture.h"
 
 namespace mansion {
 namespace {
 
-using testing::startedGame;
-
-class Portrait : public ::testing::Test {
+class Portrait : public ::testing::Test, protected testing::Timeline {
 protected:
-    std::unique_ptr<Game> game;
     GameDirector* d = nullptr;
-    int64_t t0 = 0;
 
     void SetUp() override { fresh(); }
     void fresh() {
-        game = startedGame({{"sixyoki", 1}});
+        atTitle();
         d = &game->director();
-        game->advance(10000);
         clearPending();
         d->MGMG->image().setPicture(nullptr);
         d->TNTN->image().setPicture(nullptr);
         d->hintoG->image().setPicture(nullptr);
-        game->engine().log.take();
+        forgetLog();
     }
     void clearPending() {
         for (const auto& [due, name] : game->engine().scheduler.snapshot()) game->engine().scheduler.cancel(name);
-    }
-    int64_t now() { return game->engine().scheduler.now(); }
-    void begin(const char* step) {
-        t0 = now();
-        ASSERT_TRUE(d->call(step)) << step;
-    }
-    void until(int64_t ms) { game->advance(t0 + ms - now()); }
-    std::vector<int64_t> due(const std::string& name) {
-        std::vector<int64_t> out;
-        for (int64_t t : testing::dueTimes(*game, name)) out.push_back(t - t0);
-        return out;
-    }
-    size_t pending(const std::string& name) { return game->engine().scheduler.pending(name); }
-    static std::string nameOf(SceneObject* o) {
-        Picture* p = o->image().picture();
-        return p ? p->name : "none";
     }
     std::vector<std::string> clips() {
         std::vector<std::string> out;
@@ -56,7 +35,7 @@ protected:
     }
     // Which script a chooser started, told by what it left behind on a cleared stage.
     std::string started() {
-        std::string pose = nameOf(d->MGMG);
+        std::string pose = picture(d->MGMG);
         if (pose == "MG02A" && pending("MGkuti1b")) return "MGac2x";
         if (pose != "none") return "MGac" + std::to_string(std::stoi(pose.substr(2)));
         if (pending("MGkuti1")) return "MGac1";
@@ -86,20 +65,20 @@ TEST_F(Portrait, TalkingScriptsAlternateTheirPairAndFlapTheFeathers) {
         d->MGMG->image().setPicture(d->MG05);
         begin(c.script);
         EXPECT_EQ(due("dami"), (std::vector<int64_t>{300, 1200, 2100}));
-        EXPECT_EQ(nameOf(d->MGMG), "MG05");
+        EXPECT_EQ(picture(d->MGMG), "MG05");
         until(299);
-        EXPECT_EQ(nameOf(d->MGMG), "MG05");
+        EXPECT_EQ(picture(d->MGMG), "MG05");
         for (int64_t t = 300; t <= 1300; t += 200) {
             const char* expected = (t - 300) / 200 % 2 == 0 ? c.open : c.closed;
             until(t);
-            EXPECT_EQ(nameOf(d->MGMG), expected) << t;
+            EXPECT_EQ(picture(d->MGMG), expected) << t;
             until(t + 199);
-            EXPECT_EQ(nameOf(d->MGMG), expected) << t + 199;
+            EXPECT_EQ(picture(d->MGMG), expected) << t + 199;
         }
         until(1500);
-        EXPECT_EQ(nameOf(d->TNhane), "TNhaneS");
+        EXPECT_EQ(picture(d->TNhane), "TNhaneS");
         until(1700);
-        EXPECT_EQ(nameOf(d->TNhane), "TNhaneU");
+        EXPECT_EQ(picture(d->TNhane), "TNhaneU");
         until(2100);
         EXPECT_EQ(d->MGdami, 1);
         EXPECT_EQ(game->engine().scheduler.pending(), 0u);
@@ -129,9 +108,9 @@ TEST_F(Portrait, MotionScriptsFlapFeathersAndWingsOnTheirTimes) {
         EXPECT_EQ(due("WingB"), c.wingDown);
         EXPECT_EQ(due("dami"), (std::vector<int64_t>{300, 1200, 2100}));
         until(c.wingUp[0]);
-        EXPECT_EQ(nameOf(d->wing), "WingS");
+        EXPECT_EQ(picture(d->wing), "WingS");
         until(c.wingDown[0]);
-        EXPECT_EQ(nameOf(d->wing), "WingU");
+        EXPECT_EQ(picture(d->wing), "WingU");
     }
 }
 
@@ -162,8 +141,8 @@ TEST_F(Portrait, PoseScriptsSetTheirPoseAndStartTheirMotion) {
         d->TNhane->setActive(!c.feathersShown);
         d->InvokeMs(Step::MGkuti1, 200);  // an earlier script's frame
         begin(c.script);
-        EXPECT_EQ(nameOf(d->MGMG), c.pose);
-        EXPECT_EQ(nameOf(d->TNTN), c.companion);
+        EXPECT_EQ(picture(d->MGMG), c.pose);
+        EXPECT_EQ(picture(d->TNTN), c.companion);
         EXPECT_EQ(d->TNhane->shown(), c.feathersShown);
         EXPECT_EQ(pending("MGkuti1"), c.stops ? 0u : 1u);
         EXPECT_EQ(due("WingA").front(), c.firstWing);
@@ -171,7 +150,7 @@ TEST_F(Portrait, PoseScriptsSetTheirPoseAndStartTheirMotion) {
                   c.pops ? (std::vector<std::string>{"MGMG MGMGpop", "wing wingpop"}) : std::vector<std::string>{});
         // No talking frames of its own: the pose stays unless the earlier frame was left running.
         until(2100);
-        EXPECT_EQ(nameOf(d->MGMG), c.stops ? c.pose : "MG01B");
+        EXPECT_EQ(picture(d->MGMG), c.stops ? c.pose : "MG01B");
     }
 }
 
@@ -180,7 +159,7 @@ TEST_F(Portrait, HiddenFeathersStillChangeTheirPicture) {
     begin("MGac12");
     until(900);
     EXPECT_FALSE(d->TNhane->shown());
-    EXPECT_EQ(nameOf(d->TNhane), "TNhaneS");
+    EXPECT_EQ(picture(d->TNhane), "TNhaneS");
 }
 
 // The stop list takes its nine names and no other: the closed-mouth frames, the third talking
@@ -196,7 +175,7 @@ TEST_F(Portrait, StopListLeavesItsSurvivorsPending) {
     d->STOPonMa();
     for (const auto& n : stopped) EXPECT_EQ(pending(n), 0u) << n;
     for (const auto& n : survivors) EXPECT_EQ(pending(n), 1u) << n;
-    EXPECT_EQ(nameOf(d->MGMG), "MG07");
+    EXPECT_EQ(picture(d->MGMG), "MG07");
 }
 
 // A talking script cut short still closes the mouth on its own times, over the next script.
@@ -207,7 +186,7 @@ TEST_F(Portrait, ACutShortTalkingScriptStillClosesTheMouth) {
     d->MGac4();
     for (int64_t t : {500, 900, 1300}) {
         until(t);
-        EXPECT_EQ(nameOf(d->MGMG), "MG01A") << t;
+        EXPECT_EQ(picture(d->MGMG), "MG01A") << t;
     }
     EXPECT_EQ(pending("MGkuti1"), 0u);
 }
@@ -215,7 +194,7 @@ TEST_F(Portrait, ACutShortTalkingScriptStillClosesTheMouth) {
 TEST_F(Portrait, TheBowAndItsUnusedVariant) {
     d->InvokeMs(Step::WingA, 100);
     begin("MGac1KB");
-    EXPECT_EQ(nameOf(d->MGMG), "none");
+    EXPECT_EQ(picture(d->MGMG), "none");
     EXPECT_EQ(due("MGkuti1"), (std::vector<int64_t>{500, 1350}));
     EXPECT_EQ(due("WingB"), std::vector<int64_t>{500});
     EXPECT_EQ(due("MGkb02"), std::vector<int64_t>{900});
@@ -223,9 +202,9 @@ TEST_F(Portrait, TheBowAndItsUnusedVariant) {
     EXPECT_EQ(due("WingA"), std::vector<int64_t>{1700});  // the earlier flap was stopped
     EXPECT_EQ(pending("dami"), 0u);
     until(899);
-    EXPECT_EQ(nameOf(d->MGMG), "MG01B");
+    EXPECT_EQ(picture(d->MGMG), "MG01B");
     until(1050);
-    EXPECT_EQ(nameOf(d->MGMG), "MG1B3");
+    EXPECT_EQ(picture(d->MGMG), "MG1B3");
 
     fresh();
     begin("MGac1KB2");
@@ -238,7 +217,7 @@ TEST_F(Portrait, MGac2xPopsInAndTalksLikeMGac2) {
     d->InvokeMs(Step::MGkuti1, 200);
     begin("MGac2x");
     EXPECT_EQ(pending("MGkuti1"), 0u);
-    EXPECT_EQ(nameOf(d->MGMG), "MG02A");
+    EXPECT_EQ(picture(d->MGMG), "MG02A");
     EXPECT_EQ(clips(), (std::vector<std::string>{"MGMG MGMGpop", "wing wingpop"}));
     EXPECT_EQ(due("MGkuti1b"), (std::vector<int64_t>{300, 700, 1100}));
     EXPECT_EQ(due("MGkuti0b"), (std::vector<int64_t>{500, 900, 1300}));
@@ -252,13 +231,13 @@ TEST_F(Portrait, TheCompanionsHideAndShowOutlivesTheStopList) {
     begin("TNnoUS");
     until(100);
     EXPECT_FALSE(d->TNhane->shown());
-    EXPECT_EQ(nameOf(d->TNTN), "TN06");
+    EXPECT_EQ(picture(d->TNTN), "TN06");
     until(200);
     d->MGac12();  // stops, hides the feathers
     EXPECT_FALSE(d->TNhane->shown());
     until(400);
     EXPECT_TRUE(d->TNhane->shown());
-    EXPECT_EQ(nameOf(d->TNTN), "TN02");
+    EXPECT_EQ(picture(d->TNTN), "TN02");
 }
 
 TEST_F(Portrait, TwoCallsOfOneScriptLeaveBothSetsPending) {
@@ -392,17 +371,17 @@ TEST_F(Portrait, TheFirstIntroductionPageSwitchesToMGac2AtLineTwo) {
     d->bookHHH = 0;
     begin("bookHATU");
     until(899);
-    EXPECT_EQ(nameOf(d->MGMG), "MG01B");  // MGac1 at 0.7 s
+    EXPECT_EQ(picture(d->MGMG), "MG01B");  // MGac1 at 0.7 s
     until(900);
     EXPECT_EQ(due("MGkuti1"), std::vector<int64_t>{});
     EXPECT_EQ(due("MGkuti1b"), (std::vector<int64_t>{1200, 1600, 2000}));
     EXPECT_EQ(due("MGkuti0"), std::vector<int64_t>{1300});
     until(1200);
-    EXPECT_EQ(nameOf(d->MGMG), "MG02B");
+    EXPECT_EQ(picture(d->MGMG), "MG02B");
     until(1300);
-    EXPECT_EQ(nameOf(d->MGMG), "MG01A");
+    EXPECT_EQ(picture(d->MGMG), "MG01A");
     until(1400);
-    EXPECT_EQ(nameOf(d->MGMG), "MG02A");
+    EXPECT_EQ(picture(d->MGMG), "MG02A");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/test_support.h"
+#include "tests/house_fixture.h"
 
 namespace mansion {
 namespace {
@@ -22,31 +22,13 @@ const std::string kRight = "sound audioSource monOKaudio";
 const std::string kDoor = "sound audioSource MONsimeaudio";
 
 // A game continued from a save, standing on wall 1 with input unlocked.
-class Stairs : public ::testing::Test {
+class Stairs : public ::testing::Test, protected testing::House {
 protected:
-    void launch(std::map<std::string, int32_t> saved) {
-        saved.emplace("sixyoki", 1);
-        game = testing::startedGame(saved);
-        ASSERT_TRUE(game->tap("start").delivered);
-        game->advance(1000);
-        game->engine().log.take();
+    void launch(testing::Saved saved) {
+        continueGame(std::move(saved), 1000);
+        forgetLog();
     }
     GameDirector& d() { return game->director(); }
-    void tap(const std::string& name) {
-        const Game::TapResult r = game->tap(name);
-        ASSERT_TRUE(r.delivered) << name << ": " << r.message;
-    }
-    bool shown(const std::string& name) { return game->engine().scene.object(name)->shown(); }
-    std::string picture(const std::string& object) {
-        Picture* p = game->engine().scene.object(object)->image().picture();
-        return p ? p->name : "none";
-    }
-    int heard(const std::string& line) { return game->engine().log.count(line); }
-    std::vector<std::string> took() {
-        std::vector<std::string> out;
-        for (const auto& e : game->engine().log.take()) out.push_back(e.line());
-        return out;
-    }
     bool handPending() {
         for (const char* s : {"Theisi0", "Theisi1", "Theisi2", "Theisi3"})
             if (!dueTimes(*game, s).empty()) return true;
@@ -84,8 +66,6 @@ protected:
         for (const char* n : {"OTPm1", "OTPm2", "OTPm3", "OTPm4", "OTPm5", "OTPm6", "OTPans"}) out.push_back(shown(n));
         return out;
     }
-
-    std::unique_ptr<Game> game;
 };
 
 TEST_F(Stairs, CloseUpAndItsChildrenWithTheirBackTargets) {
@@ -96,7 +76,7 @@ TEST_F(Stairs, CloseUpAndItsChildrenWithTheirBackTargets) {
     EXPECT_FALSE(shown("kaidan1"));
     EXPECT_TRUE(closeUpMode());
     EXPECT_EQ(d().boSjo, 0);
-    EXPECT_EQ(took(), std::vector<std::string>{kMove});
+    EXPECT_EQ(events(), std::vector<std::string>{kMove});
 
     struct Child {
         const char* spot;
@@ -117,12 +97,12 @@ TEST_F(Stairs, CloseUpAndItsChildrenWithTheirBackTargets) {
         EXPECT_FALSE(shown("kaidan1"));
         EXPECT_EQ(d().boSjo, c.back);
         EXPECT_TRUE(closeUpMode());
-        EXPECT_EQ(took(), std::vector<std::string>{kMove});
+        EXPECT_EQ(events(), std::vector<std::string>{kMove});
         // Back to the stairs, then the next child.
         tap("boS");
         EXPECT_EQ(picture("ga001"), "ga1no1");
         EXPECT_EQ(d().boSjo, 0);
-        took();
+        events();
     }
     EXPECT_EQ(picture("gaLS"), "ga1kaiLX");
 
@@ -176,11 +156,11 @@ TEST_F(Stairs, ButtonTwoWithFullSlotsShowsTheNoticeAndStays) {
     launch(kFullSlots);
     tap("kaidan1");
     tap("kaiL1");
-    took();
+    events();
     tap("kiroBO");
     EXPECT_TRUE(shown("motuNG"));
     EXPECT_TRUE(lockedOut(d()));
-    EXPECT_EQ(took(), (std::vector<std::string>{"sound lightBELLaudio play lightBELLaudio", "clip motuNG www1"}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"sound lightBELLaudio play lightBELLaudio", "clip motuNG www1"}));
     EXPECT_EQ(dueTimes(*game, "motiNGtime2"), testing::at(game->engine().scheduler.now() + 1300));
     game->advance(1300);
     EXPECT_FALSE(shown("motuNG"));
@@ -198,8 +178,8 @@ TEST_F(Stairs, LampCodeOpensTheWayToTheCorridor) {
     for (const char* n : {"litBbo", "litYbo", "litRbo", "litWbo"}) EXPECT_TRUE(shown(n)) << n;
     EXPECT_EQ(d().boSjo, 2);
     EXPECT_EQ(d().HINT2, 10);
-    EXPECT_EQ(heard("sound audioSource caudio"), 1);
-    took();
+    EXPECT_EQ(count("sound audioSource caudio"), 1);
+    events();
 
     press("WWYRB");
     EXPECT_EQ(d().OTPdoko, 5);
@@ -210,9 +190,9 @@ TEST_F(Stairs, LampCodeOpensTheWayToTheCorridor) {
     EXPECT_EQ(picture("OTPm5"), "ga1litB");
     const int64_t t0 = game->engine().scheduler.now();
     press("R");
-    EXPECT_EQ(heard(kPress), 6);
-    EXPECT_EQ(heard(kRight), 1);
-    EXPECT_EQ(heard(kWrong), 0);
+    EXPECT_EQ(count(kPress), 6);
+    EXPECT_EQ(count(kRight), 1);
+    EXPECT_EQ(count(kWrong), 0);
     EXPECT_EQ(d().OTPkai, 1);
     EXPECT_EQ(d().HINT1, 8);
     EXPECT_EQ(storeOf(*game).getInt("OTPkai"), 1);
@@ -233,9 +213,9 @@ TEST_F(Stairs, LampCodeOpensTheWayToTheCorridor) {
     EXPECT_EQ(picture("ga001"), "ga1no1no1");
     EXPECT_EQ(d().boSjo, 1);
     EXPECT_TRUE(lockedOut(d()));
-    took();
+    events();
     game->advance(600);
-    EXPECT_EQ(took(), std::vector<std::string>{kDoor});
+    EXPECT_EQ(events(), std::vector<std::string>{kDoor});
     EXPECT_EQ(picture("ga001"), "ga1no1no2");
     EXPECT_TRUE(shown("OtobiraKAI1"));
     EXPECT_FALSE(shown("Ktobira1"));
@@ -264,15 +244,15 @@ TEST_F(Stairs, WrongLampCodesFailOnlyAtTheSixthPress) {
         SCOPED_TRACE(code);
         launch({});
         openPanel();
-        took();
+        events();
         const std::string entry(code);
         press(entry.substr(0, 5));
-        EXPECT_EQ(heard(kWrong), 0);
+        EXPECT_EQ(count(kWrong), 0);
         EXPECT_FALSE(shown("OTPans"));
         press(entry.substr(5, 1));
-        EXPECT_EQ(heard(kPress), 6);
-        EXPECT_EQ(heard(kWrong), 1);
-        EXPECT_EQ(heard(kRight), 0);
+        EXPECT_EQ(count(kPress), 6);
+        EXPECT_EQ(count(kWrong), 1);
+        EXPECT_EQ(count(kRight), 0);
         EXPECT_EQ(d().OTPkai, 0);
         EXPECT_EQ(d().OTPdoko, 0);
         EXPECT_EQ(d().OTPnum, 0);
@@ -300,8 +280,8 @@ TEST_F(Stairs, AFailedAttemptIsFollowedByAFreshOne) {
     press("WWYRBY");
     press("WWYRBR");
     EXPECT_EQ(d().OTPkai, 1);
-    EXPECT_EQ(heard(kWrong), 1);
-    EXPECT_EQ(heard(kRight), 1);
+    EXPECT_EQ(count(kWrong), 1);
+    EXPECT_EQ(count(kRight), 1);
 }
 
 TEST_F(Stairs, BackArrowForgetsAHalfEnteredCode) {
@@ -327,10 +307,10 @@ TEST_F(Stairs, KnobRattlesForAFifthOfASecondWithoutTheLock) {
     launch({});
     tap("kaidan1");
     tap("tobira1");
-    took();
+    events();
     tap("nobu1");
     EXPECT_EQ(picture("ga001"), "ga1no1no2");
-    EXPECT_EQ(took(), std::vector<std::string>{kDoor});
+    EXPECT_EQ(events(), std::vector<std::string>{kDoor});
     EXPECT_TRUE(unlocked(d()));
     EXPECT_EQ(d().boSjo, 1);
     game->advance(190);
@@ -361,7 +341,7 @@ TEST_F(Stairs, MagicHandPullsReportFiveOutOfTheStatue) {
         if (c.fromMark) tap("heisi2MARK");
         tap("box0");
         ASSERT_EQ(d().onitem, "マジックハンド");
-        took();
+        events();
         const int64_t t0 = game->engine().scheduler.now();
         tap("heisi2MHbo");
         EXPECT_TRUE(lockedOut(d()));
@@ -369,13 +349,13 @@ TEST_F(Stairs, MagicHandPullsReportFiveOutOfTheStatue) {
         EXPECT_EQ(picture("ga001"), "ga1heisi2A");
         EXPECT_EQ(shown("GAheis2MH"), !c.fromMark);
         for (const auto& [step, ms] : c.steps) EXPECT_EQ(dueTimes(*game, step), testing::at(t0 + ms)) << step;
-        EXPECT_TRUE(took().empty());
+        EXPECT_TRUE(events().empty());
 
         const int64_t theisi1 = c.steps[c.steps.size() - 3].second;
         game->advance(theisi1);
         EXPECT_TRUE(shown("GAheis2MH"));
         EXPECT_EQ(picture("GAheis2MH"), "ga1heisi2C");
-        EXPECT_EQ(heard("sound audioSource Papaudio"), 1);
+        EXPECT_EQ(count("sound audioSource Papaudio"), 1);
         game->advance(1000);
         EXPECT_FALSE(shown("GAheis2MH"));
         EXPECT_TRUE(shown("itemgazou"));
@@ -395,9 +375,9 @@ TEST_F(Stairs, MagicHandPullsReportFiveOutOfTheStatue) {
         // Once the report is out the statue takes the hand no more.
         tap("batu");
         tap("box0");
-        took();
+        events();
         tap("heisi2MHbo");
-        EXPECT_TRUE(took().empty());
+        EXPECT_TRUE(events().empty());
         EXPECT_TRUE(unlocked(d()));
         EXPECT_FALSE(handPending());
     }
@@ -411,9 +391,9 @@ TEST_F(Stairs, StatueIgnoresAnyOtherItemAndNoItem) {
         tap("kaidan1");
         tap("kaiRbo");
         if (held != 0) tap("box0");
-        took();
+        events();
         tap("heisi2MHbo");
-        EXPECT_TRUE(took().empty());
+        EXPECT_TRUE(events().empty());
         EXPECT_TRUE(unlocked(d()));
         EXPECT_FALSE(shown("GAheis2MH"));
         EXPECT_FALSE(handPending());

@@ -30,6 +30,11 @@ inline std::unique_ptr<Game> startedGame(const std::map<std::string, int32_t>& s
     return g;
 }
 
+// Every one of the seven slots of a save holds the item of save code `code`.
+inline void fillSaveSlots(std::map<std::string, int32_t>& saved, int32_t code) {
+    for (int k = 0; k < 7; ++k) saved["boxIN" + std::to_string(k)] = code;
+}
+
 inline MemoryPreferences& storeOf(Game& g) { return static_cast<MemoryPreferences&>(*g.engine().store); }
 
 // What the store holds now, to start a second launch from.

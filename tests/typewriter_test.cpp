@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/test_support.h"
+#include "tests/house_fixture.h"
 
 namespace mansion {
 namespace {
 
-using testing::startedGame;
 using testing::storeOf;
 
 const std::vector<std::string> kLine1Frames = {"S000", "S001", "S002", "S003", "S004", "S005", "S006", "S007",
@@ -25,48 +24,30 @@ std::string whole(const StringArray& line) {
     return out;
 }
 
-class Box : public ::testing::Test {
+class Box : public ::testing::Test, protected testing::Timeline {
 protected:
-    // The box's objects shown, as the book's boot-up leaves them.
-    std::unique_ptr<Game> game;
     GameDirector* d = nullptr;
-    int64_t t0 = 0;
 
     void SetUp() override { fresh(); }
-    // A new game for each case of a table.
+    // A new game for each case of a table; the box's objects shown, as the book's boot-up leaves them.
     void fresh() {
-        game = startedGame({{"sixyoki", 1}}, "show TAP\nshow labelA\nshow labelB\n");
+        atTitle("show TAP\nshow labelA\nshow labelB\n");
         d = &game->director();
-        game->advance(10000);  // the start-up steps are over
-        game->engine().log.take();
+        forgetLog();
     }
-    int64_t now() { return game->engine().scheduler.now(); }
-    // Runs a starter (or any step) and makes its moment time 0.
-    void begin(const char* step) {
-        t0 = now();
-        ASSERT_TRUE(d->call(step)) << step;
-    }
-    void until(int64_t ms) { game->advance(t0 + ms - now()); }
-    std::vector<int64_t> due(const std::string& name) {
-        std::vector<int64_t> out;
-        for (int64_t t : testing::dueTimes(*game, name)) out.push_back(t - t0);
-        return out;
-    }
-    size_t pending(const std::string& name) { return game->engine().scheduler.pending(name); }
     bool tap() { return game->tap("TAP").delivered; }
     std::string line1() { return d->xlabelA->text(); }
     std::string line2() { return d->xlabelB->text(); }
+    // Counts a clip's plays and forgets what the log held.
     int sounds(const std::string& clip) {
-        int n = 0;
-        for (const auto& e : game->engine().log.take())
-            if (e.line() == "sound audioSource " + clip) ++n;
+        const int n = heard(clip);
+        forgetLog();
         return n;
     }
     int rewardVideos() {
-        int n = 0;
-        for (const auto& e : game->engine().log.entries())
-            if (e.kind == EventLog::Kind::Ad && e.text.rfind("reward-video", 0) == 0) ++n;
-        return n;
+        return countIf([](const EventLog::Entry& e) {
+            return e.kind == EventLog::Kind::Ad && e.text.rfind("reward-video", 0) == 0;
+        });
     }
 };
 

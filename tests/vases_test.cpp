@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/test_support.h"
+#include "tests/house_fixture.h"
 
 namespace mansion {
 namespace {
@@ -13,54 +13,27 @@ namespace {
 using testing::dueTimes;
 using testing::lockedOut;
 using testing::savedValues;
-using testing::startedGame;
 using testing::storeOf;
 using testing::unlocked;
 
-using Saved = std::map<std::string, int32_t>;
+using testing::Saved;
 
 // Slot save codes of the three buttons.
 constexpr int32_t kButton1 = 1, kButton2 = 2, kButton3 = 3;
 
 // A saved game in progress, continued from the title and standing on wall 1.
-struct Vases {
-    std::unique_ptr<Game> game;
+struct Vases : testing::House {
     GameDirector& d;
 
-    explicit Vases(Saved saved = {}) : game(continued(std::move(saved))), d(game->director()) {}
+    explicit Vases(Saved saved = {}) : d(continued(std::move(saved))) {}
 
-    static std::unique_ptr<Game> continued(Saved saved) {
-        saved["sixyoki"] = 1;
-        auto g = startedGame(saved);
-        EXPECT_TRUE(g->tap("start").delivered);
-        g->advance(1000);
-        g->engine().log.take();
-        return g;
+    GameDirector& continued(Saved saved) {
+        continueGame(std::move(saved), 1000);
+        forgetLog();
+        return game->director();
     }
 
-    void tap(const std::string& name) {
-        Game::TapResult r = game->tap(name);
-        EXPECT_TRUE(r.delivered) << name << ": " << r.message;
-    }
-    bool refused(const std::string& name) { return !game->tap(name).delivered; }
-    void taps(const std::string& name, int times) {
-        for (int k = 0; k < times; ++k) tap(name);
-    }
-    bool shown(const std::string& object) const { return game->engine().scene.object(object)->shown(); }
-    std::string picture() const {
-        Picture* p = d.ga001->image().picture();
-        return p ? p->name : "none";
-    }
-    std::string pictureOf(const std::string& object) const {
-        Picture* p = game->engine().scene.object(object)->image().picture();
-        return p ? p->name : "none";
-    }
     std::string text(TextLabel* label) const { return label->text(); }
-    std::vector<std::string> sounds() {
-        std::vector<std::string> out;
-        for (const auto& e : game->engine().log.take()) out.push_back(e.line());
-        return out;
-    }
     int32_t stored(const std::string& key) { return storeOf(*game).getInt(key); }
 
     // Vases close-up, then one box.
@@ -85,15 +58,15 @@ TEST(VasesCloseUp, OpensFromWall1WithTheSetButtonsAndBackReturnsToTheWall) {
     Vases v({{"hakoLbo1set", 1}, {"hakoLbo3set", 1}});
     EXPECT_TRUE(v.shown("bo1A"));
     v.tap("kabin1");
-    EXPECT_EQ(v.picture(), "ga1kabinA");
+    EXPECT_EQ(v.view(), "ga1kabinA");
     for (const char* spot : {"kabinL1", "kabinS1", "kabinR1", "bo2A", "bo2C", "boS"})
         EXPECT_TRUE(v.shown(spot)) << spot;
     for (const char* gone : {"bo2B", "bo1A", "bo1C", "kabin1", "boL", "boR"}) EXPECT_FALSE(v.shown(gone)) << gone;
     EXPECT_EQ(v.d.boSjo, 0);
-    EXPECT_EQ(v.sounds(), (std::vector<std::string>{"sound audioSource idoaudio"}));
+    EXPECT_EQ(v.events(), (std::vector<std::string>{"sound audioSource idoaudio"}));
 
     v.tap("boS");
-    EXPECT_EQ(v.picture(), "ga1A");
+    EXPECT_EQ(v.view(), "ga1A");
     EXPECT_TRUE(v.shown("bo1A") && v.shown("bo1C") && v.shown("boL"));
 }
 
@@ -107,11 +80,11 @@ TEST(VasesCloseUp, EveryBoxCloseUpLeadsBackToTheVases) {
         EXPECT_FALSE(v.shown("bo2B"));
         EXPECT_FALSE(v.shown("kabinL1"));
         v.tap("boS");
-        EXPECT_EQ(v.picture(), "ga1kabinA");
+        EXPECT_EQ(v.view(), "ga1kabinA");
         EXPECT_TRUE(v.shown("kabinS1") && v.shown("bo2B"));
         EXPECT_EQ(v.d.boSjo, 0);
         v.tap("boS");
-        EXPECT_EQ(v.picture(), "ga1A");
+        EXPECT_EQ(v.view(), "ga1A");
     }
 }
 
@@ -122,7 +95,7 @@ TEST(VasesCloseUp, EveryBoxCloseUpLeadsBackToTheVases) {
 TEST(LeftBox, ButtonsDialsCoinAndRelaunch) {
     Vases v({{"boxIN0", kButton1}, {"boxIN1", kButton2}, {"boxIN3", kButton3}});
     v.openBox("kabinL1");
-    EXPECT_EQ(v.picture(), "ga1hako1A");
+    EXPECT_EQ(v.view(), "ga1hako1A");
     EXPECT_TRUE(v.shown("hakoLboSET") && v.shown("hakoNOBU"));
     EXPECT_FALSE(v.shown("hakoLboA1"));
 
@@ -133,10 +106,10 @@ TEST(LeftBox, ButtonsDialsCoinAndRelaunch) {
     };
     for (const auto& [slot, brought] : sockets) {
         v.tap(slot);
-        v.sounds();
+        v.events();
         v.tap("hakoLboSET");
         for (const auto& o : brought) EXPECT_TRUE(v.shown(o)) << o;
-        EXPECT_EQ(v.sounds(), (std::vector<std::string>{"sound audioSource boSETaudio"}));
+        EXPECT_EQ(v.events(), (std::vector<std::string>{"sound audioSource boSETaudio"}));
     }
     EXPECT_EQ(v.d.hakoLbo1set + v.d.hakoLbo2set + v.d.hakoLbo3set, 3);
     for (int k = 0; k < 7; ++k) EXPECT_EQ(v.d.box[k], "空") << k;
@@ -153,20 +126,20 @@ TEST(LeftBox, ButtonsDialsCoinAndRelaunch) {
     EXPECT_EQ(dueTimes(*v.game, "Lpasskai1"), testing::at(v.game->engine().scheduler.now() + 1000));
     EXPECT_EQ(dueTimes(*v.game, "Lpasskai2"), testing::at(v.game->engine().scheduler.now() + 2000));
 
-    v.sounds();
+    v.events();
     v.game->advance(1000);
-    EXPECT_EQ(v.picture(), "ga1hako1B");
+    EXPECT_EQ(v.view(), "ga1hako1B");
     v.game->advance(999);
     EXPECT_FALSE(v.shown("coin1"));
     EXPECT_EQ(v.d.hakoLkai, 0);
     v.game->advance(1);
-    EXPECT_EQ(v.picture(), "ga1hako1X1");
+    EXPECT_EQ(v.view(), "ga1hako1X1");
     EXPECT_TRUE(v.shown("coin1"));
     EXPECT_FALSE(v.shown("bo3A") || v.shown("hakoLm1"));
     EXPECT_EQ(v.d.hakoLkai, 1);
     EXPECT_EQ(v.d.aketaZO, 1);
     EXPECT_TRUE(unlocked(v.d));
-    EXPECT_EQ(v.sounds(),
+    EXPECT_EQ(v.events(),
               (std::vector<std::string>{"sound audioSource boseikaiaudio", "sound audioSource hakoOPaudio"}));
 
     v.tap("coin1");
@@ -175,7 +148,7 @@ TEST(LeftBox, ButtonsDialsCoinAndRelaunch) {
     EXPECT_EQ(v.d.item22[5], 1);
     EXPECT_EQ(v.d.box[0], "コイン");
     EXPECT_EQ(v.d.onitem, "コイン");
-    EXPECT_EQ(v.picture(), "ga1hako1X2");
+    EXPECT_EQ(v.view(), "ga1hako1X2");
     EXPECT_FALSE(v.shown("coin1"));
     EXPECT_TRUE(v.shown("itemgazou"));
     // The hint stage is set before the close-up saves, the record after it.
@@ -186,7 +159,7 @@ TEST(LeftBox, ButtonsDialsCoinAndRelaunch) {
 
     Vases again(savedValues(*v.game));
     EXPECT_EQ(again.d.box[0], "コイン");
-    EXPECT_EQ(again.pictureOf("box0"), "simage5");
+    EXPECT_EQ(again.picture("box0"), "simage5");
     EXPECT_EQ(again.d.HINT1, 3);
     EXPECT_EQ(again.d.hakoLkai, 1);
 }
@@ -243,11 +216,11 @@ TEST(LeftBox, DialsWrapAndKeepTheirDigits) {
     v.openBox("kabinL1");
     v.taps("hakoLboA1", 9);
     EXPECT_EQ(v.text(v.d.xhakoLm1), "9");
-    v.sounds();
+    v.events();
     v.tap("hakoLboA1");
     EXPECT_EQ(v.d.Lpassnum[1], 0);
     EXPECT_EQ(v.text(v.d.xhakoLm1), "0");
-    EXPECT_EQ(v.sounds(), (std::vector<std::string>{"sound audioSource caudio"}));
+    EXPECT_EQ(v.events(), (std::vector<std::string>{"sound audioSource caudio"}));
     v.taps("hakoLboA1", 8);
     v.taps("hakoLboB1", 2);
 
@@ -280,7 +253,7 @@ TEST(LeftBox, WrongCodesStayShut) {
 
 TEST(LeftBox, FullInventoryLeavesTheCoin) {
     Saved full = {{"hakoLkai", 1}};
-    for (int k = 0; k < 7; ++k) full["boxIN" + std::to_string(k)] = 4;
+    testing::fillSaveSlots(full, 4);
     Vases v(full);
     v.openBox("kabinL1");
     v.tap("hako1OPyou");
@@ -316,7 +289,7 @@ TEST_P(KeypadRoute, JudgesOnlyTheSixthPress) {
     for (int key : c.keys) {
         v.press(key);
         v.game->advance(200);
-        for (const auto& s : v.sounds()) buzzers += s == "sound audioSource hazure2audio";
+        for (const auto& s : v.events()) buzzers += s == "sound audioSource hazure2audio";
         if (v.d.hakoSkai == 1) break;
     }
     EXPECT_EQ(buzzers, c.buzzers);
@@ -341,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeypadRoute, ::testing::Values(
 TEST(MiddleBox, KeysFlashLampsCountAndTheWrongEntryLeavesThemLit) {
     Vases v;
     v.openBox("kabinS1");
-    EXPECT_EQ(v.picture(), "ga1hako2A");
+    EXPECT_EQ(v.view(), "ga1hako2A");
     EXPECT_TRUE(v.shown("hakoSbo3no3") && v.shown("hakoNOBU"));
 
     v.press(6);  // row 2, column 3
@@ -362,7 +335,7 @@ TEST(MiddleBox, KeysFlashLampsCountAndTheWrongEntryLeavesThemLit) {
     EXPECT_EQ(v.d.hakoSdoko, 0);
     EXPECT_EQ(v.d.hakoSnum, 0);
     EXPECT_TRUE(v.shown("hakoSm6"));
-    EXPECT_EQ(v.pictureOf("hakoSm6"), "hakoSmNG");
+    EXPECT_EQ(v.picture("hakoSm6"), "hakoSmNG");
     EXPECT_TRUE(v.shown("hakoSm5"));
 
     v.press(5);
@@ -375,31 +348,31 @@ TEST(MiddleBox, OpeningSequence) {
     Vases v;
     v.openBox("kabinS1");
     for (int key : {5, 3, 8, 7, 1}) v.press(key);
-    v.sounds();
+    v.events();
     const int64_t t0 = v.game->engine().scheduler.now();
     v.press(2);
     // Solved at the tap, and saved by the lock that follows.
     EXPECT_EQ(v.stored("hakoSkai"), 1);
     EXPECT_TRUE(lockedOut(v.d));
     EXPECT_FALSE(v.shown("hakoSbo1no1"));
-    EXPECT_EQ(v.pictureOf("hakoSm6"), "hakoSmOK");
+    EXPECT_EQ(v.picture("hakoSm6"), "hakoSmOK");
     EXPECT_EQ(dueTimes(*v.game, "Spasskai1"), testing::at(t0 + 400));
     EXPECT_EQ(dueTimes(*v.game, "Spasskai2"), testing::at(t0 + 2400));
-    EXPECT_EQ(v.sounds(), (std::vector<std::string>{"sound audioSource monPIaudio"}));
+    EXPECT_EQ(v.events(), (std::vector<std::string>{"sound audioSource monPIaudio"}));
 
     v.game->advance(400);
     for (const char* lit : {"hakoS1no1", "hakoS2no2", "hakoS3no3", "hakoSm6"}) EXPECT_TRUE(v.shown(lit)) << lit;
-    EXPECT_EQ(v.sounds(), (std::vector<std::string>{"sound audioSource boseikaiaudio"}));
+    EXPECT_EQ(v.events(), (std::vector<std::string>{"sound audioSource boseikaiaudio"}));
     v.game->advance(1999);
     EXPECT_TRUE(lockedOut(v.d));
     v.game->advance(1);
-    EXPECT_EQ(v.picture(), "ga1mirrorA");
+    EXPECT_EQ(v.view(), "ga1mirrorA");
     EXPECT_TRUE(v.shown("mirror"));
     for (const char* gone : {"hakoS1no1", "hakoSm6", "hakoSm1", "hakoSbo2no2", "hakoNOBU"})
         EXPECT_FALSE(v.shown(gone)) << gone;
     EXPECT_EQ(v.d.aketaZO, 1);
     EXPECT_TRUE(unlocked(v.d));
-    EXPECT_EQ(v.sounds(), (std::vector<std::string>{"sound audioSource hakoOPaudio"}));
+    EXPECT_EQ(v.events(), (std::vector<std::string>{"sound audioSource hakoOPaudio"}));
 }
 
 // The back arrow forgets a half-entered code: without that the third press here would be judged.
@@ -453,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RightBoxRoute, ::testing::Values(
 TEST(RightBox, OpeningSequenceRaisesTheHintAtOnce) {
     Vases v;
     v.openBox("kabinR1");
-    EXPECT_EQ(v.picture(), "ga1hako3A");
+    EXPECT_EQ(v.view(), "ga1hako3A");
     v.dialRight({1, 6, 8, 8});
     EXPECT_EQ(v.text(v.d.xhakoRbo4), "8");
     const int64_t t0 = v.game->engine().scheduler.now();
@@ -465,9 +438,9 @@ TEST(RightBox, OpeningSequenceRaisesTheHintAtOnce) {
     EXPECT_EQ(dueTimes(*v.game, "Rpasskai1"), testing::at(t0 + 1000));
     EXPECT_EQ(dueTimes(*v.game, "Rpasskai2"), testing::at(t0 + 3000));
     v.game->advance(1000);
-    EXPECT_EQ(v.picture(), "ga1hako3B");
+    EXPECT_EQ(v.view(), "ga1hako3B");
     v.game->advance(2000);
-    EXPECT_EQ(v.picture(), "ga1hako3X");
+    EXPECT_EQ(v.view(), "ga1hako3X");
     EXPECT_TRUE(v.shown("jiyagu1"));
     EXPECT_FALSE(v.shown("hakoRm1") || v.shown("suiZEN1") || v.shown("GAsuido"));
     EXPECT_EQ(v.d.hakoRkai, 1);
@@ -509,19 +482,19 @@ TEST_P(LookInside, LidFirstThenTheInside) {
     v.openBox(c.box);
     EXPECT_TRUE(v.shown("hako1OPyou"));
     EXPECT_FALSE(v.shown("hakoNOBU"));
-    v.sounds();
+    v.events();
     v.tap("hako1OPyou");
-    EXPECT_EQ(v.picture(), c.picture);
+    EXPECT_EQ(v.view(), c.picture);
     for (const auto& o : c.shown) EXPECT_TRUE(v.shown(o)) << o;
     for (const auto& o : c.hidden) EXPECT_FALSE(v.shown(o)) << o;
     EXPECT_FALSE(v.shown("hako1OPyou"));
     EXPECT_EQ(v.d.aketaZO, 1);
     EXPECT_EQ(v.d.donohako1, 0);
-    EXPECT_EQ(v.sounds(), (std::vector<std::string>{"sound audioSource hakoOPaudio"}));
+    EXPECT_EQ(v.events(), (std::vector<std::string>{"sound audioSource hakoOPaudio"}));
 
     // Back from an opened inside: the lid sound and the water stopped.
     v.tap("boS");
-    EXPECT_EQ(v.sounds(), (std::vector<std::string>{"sound audioSource idoaudio", "sound audioSource hakoCLaudio",
+    EXPECT_EQ(v.events(), (std::vector<std::string>{"sound audioSource idoaudio", "sound audioSource hakoCLaudio",
                                                     "sound wwwaudio stop"}));
     EXPECT_EQ(v.d.aketaZO, 0);
 }
@@ -542,7 +515,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LookInside, ::testing::Values(
 TEST(LookInside, OpenedLeftBoxShowsItsButtonsWithoutDials) {
     Vases v({{"hakoLkai", 1}, {"hakoLbo1set", 1}, {"hakoLbo2set", 1}, {"hakoLbo3set", 1}});
     v.openBox("kabinL1");
-    EXPECT_EQ(v.picture(), "ga1hako1A");
+    EXPECT_EQ(v.view(), "ga1hako1A");
     EXPECT_TRUE(v.shown("bo3A") && v.shown("bo3B") && v.shown("bo3C"));
     EXPECT_FALSE(v.shown("hakoLboA1") || v.shown("hakoLm1") || v.shown("hakoLboSET"));
 }
@@ -551,19 +524,19 @@ TEST(LookInside, OpenedLeftBoxShowsItsButtonsWithoutDials) {
 TEST(LookInside, BackFromAClosedBoxIsQuiet) {
     Vases v;
     v.openBox("kabinR1");
-    v.sounds();
+    v.events();
     v.tap("boS");
-    EXPECT_EQ(v.sounds(), (std::vector<std::string>{"sound audioSource idoaudio"}));
+    EXPECT_EQ(v.events(), (std::vector<std::string>{"sound audioSource idoaudio"}));
 }
 
 TEST(LookInside, KnobDoesNothing) {
     Vases v;
     v.openBox("kabinS1");
-    v.sounds();
-    const std::string before = v.picture();
+    v.events();
+    const std::string before = v.view();
     v.tap("hakoNOBU");
-    EXPECT_TRUE(v.sounds().empty());
-    EXPECT_EQ(v.picture(), before);
+    EXPECT_TRUE(v.events().empty());
+    EXPECT_EQ(v.view(), before);
     EXPECT_TRUE(v.shown("hakoNOBU"));
 }
 

@@ -6,58 +6,37 @@
 #include <string>
 #include <vector>
 
-#include "tests/test_support.h"
+#include "tests/house_fixture.h"
 
 namespace mansion {
 namespace {
 
 using testing::dueTimes;
 using testing::lockedOut;
-using testing::startedGame;
 using testing::storeOf;
 using testing::unlocked;
 
-using Saved = std::map<std::string, int32_t>;
+using testing::Saved;
 
 constexpr int32_t kKeyCode = 18;       // "鍵"
 constexpr int32_t kFinalKeyCode = 11;  // "最終鍵"
 constexpr int32_t kBottle1Code = 4;    // "瓶１"
 
 // A saved game in progress, continued from the title and turned to wall 2 or 3.
-struct Walls {
-    std::unique_ptr<Game> game;
+struct Walls : testing::House {
     GameDirector& d;
 
-    Walls(int wall, Saved saved = {}) : game(continued(std::move(saved))), d(game->director()) {
+    Walls(int wall, Saved saved = {}) : d(continued(std::move(saved))) {
         for (int w = 1; w < wall; ++w) tap("boL");
         EXPECT_EQ(d.viewIDO, wall);
-        game->engine().log.take();
+        forgetLog();
     }
 
-    static std::unique_ptr<Game> continued(Saved saved) {
-        saved["sixyoki"] = 1;
-        auto g = startedGame(saved);
-        EXPECT_TRUE(g->tap("start").delivered);
-        g->advance(1000);
-        return g;
+    GameDirector& continued(Saved saved) {
+        continueGame(std::move(saved), 1000);
+        return game->director();
     }
 
-    void tap(const std::string& name) {
-        Game::TapResult r = game->tap(name);
-        EXPECT_TRUE(r.delivered) << name << ": " << r.message;
-    }
-    bool refused(const std::string& name) { return !game->tap(name).delivered; }
-    bool shown(const std::string& object) const { return game->engine().scene.object(object)->shown(); }
-    std::string picture() const {
-        Picture* p = d.ga001->image().picture();
-        return p ? p->name : "none";
-    }
-    std::vector<std::string> sounds() {
-        std::vector<std::string> out;
-        for (const auto& e : game->engine().log.take()) out.push_back(e.line());
-        return out;
-    }
-    int64_t now() const { return game->engine().scheduler.now(); }
     bool slotsTakeTaps() const {
         for (int k = 0; k < 7; ++k)
             if (d.slotButton(k)->interactable()) return true;
@@ -68,7 +47,7 @@ struct Walls {
         tap("tobira3");
         tap("nobu3");
         if (slot >= 0) tap("box" + std::to_string(slot));
-        sounds();
+        events();
     }
 };
 
@@ -78,10 +57,10 @@ TEST(Desk, Bottle1RouteAndTheDeskWithoutIt) {
     Walls w(2);
     EXPECT_TRUE(w.shown("GAbin2"));
     w.tap("tukue2");
-    EXPECT_EQ(w.picture(), "ga2tukueA");
+    EXPECT_EQ(w.view(), "ga2tukueA");
     EXPECT_TRUE(w.shown("bin2") && w.shown("boS"));
     EXPECT_FALSE(w.shown("GAbin2") || w.shown("boL") || w.shown("heisiA2"));
-    EXPECT_EQ(w.sounds(), (std::vector<std::string>{"sound audioSource idoaudio"}));
+    EXPECT_EQ(w.events(), (std::vector<std::string>{"sound audioSource idoaudio"}));
 
     w.tap("bin2");
     EXPECT_EQ(w.d.box[0], "瓶１");
@@ -89,22 +68,22 @@ TEST(Desk, Bottle1RouteAndTheDeskWithoutIt) {
     EXPECT_EQ(w.d.item22[3], 1);
     EXPECT_EQ(w.d.KIROpoiYOU3, 5);
     EXPECT_EQ(w.d.HINT1, 0);
-    EXPECT_EQ(w.picture(), "ga2tukueB");
+    EXPECT_EQ(w.view(), "ga2tukueB");
     EXPECT_FALSE(w.shown("bin2"));
     EXPECT_TRUE(w.shown("itemgazou"));
     w.tap("batu");
 
     w.tap("boS");
-    EXPECT_EQ(w.picture(), "ga2B");
+    EXPECT_EQ(w.view(), "ga2B");
     EXPECT_FALSE(w.shown("GAbin2"));
     w.tap("tukue2");
-    EXPECT_EQ(w.picture(), "ga2tukueB");
+    EXPECT_EQ(w.view(), "ga2tukueB");
     EXPECT_FALSE(w.shown("bin2"));
 }
 
 TEST(Desk, FullInventoryLeavesTheBottle) {
     Saved full;
-    for (int k = 0; k < 7; ++k) full["boxIN" + std::to_string(k)] = 2;
+    testing::fillSaveSlots(full, 2);
     Walls w(2, full);
     w.tap("tukue2");
     w.tap("bin2");
@@ -115,26 +94,26 @@ TEST(Desk, FullInventoryLeavesTheBottle) {
     w.game->advance(1300);
     EXPECT_FALSE(w.shown("motuNG"));
     EXPECT_TRUE(unlocked(w.d));
-    EXPECT_EQ(w.picture(), "ga2tukueA");
+    EXPECT_EQ(w.view(), "ga2tukueA");
 }
 
 TEST(StatueA, NearerLookAndBackTwice) {
     Walls w(2);
     w.tap("heisiA2");
-    EXPECT_EQ(w.picture(), "ga2heiseiA");
+    EXPECT_EQ(w.view(), "ga2heiseiA");
     EXPECT_TRUE(w.shown("smkA2") && w.shown("boS"));
     EXPECT_FALSE(w.shown("GAbin2") || w.shown("tukue2"));
     w.tap("smkA2");
-    EXPECT_EQ(w.picture(), "ga2smkA");
+    EXPECT_EQ(w.view(), "ga2smkA");
     EXPECT_FALSE(w.shown("smkA2"));
     EXPECT_EQ(w.d.boSjo, 1);
-    EXPECT_EQ(w.sounds(), (std::vector<std::string>{"sound audioSource idoaudio", "sound audioSource idoaudio"}));
+    EXPECT_EQ(w.events(), (std::vector<std::string>{"sound audioSource idoaudio", "sound audioSource idoaudio"}));
 
     w.tap("boS");
-    EXPECT_EQ(w.picture(), "ga2heiseiA");
+    EXPECT_EQ(w.view(), "ga2heiseiA");
     EXPECT_TRUE(w.shown("smkA2"));
     w.tap("boS");
-    EXPECT_EQ(w.picture(), "ga2B");
+    EXPECT_EQ(w.view(), "ga2B");
     EXPECT_TRUE(w.shown("tukue2") && w.shown("heisiA2") && w.shown("GAbin2") && w.shown("boL"));
 }
 
@@ -143,19 +122,19 @@ TEST(StatueA, NearerLookAndBackTwice) {
 TEST(ExitDoor, KnobAndBack) {
     Walls w(3);
     w.tap("tobira3");
-    EXPECT_EQ(w.picture(), "ga3no1");
+    EXPECT_EQ(w.view(), "ga3no1");
     EXPECT_TRUE(w.shown("nobu3") && w.shown("boS"));
     EXPECT_FALSE(w.shown("tobira3") || w.shown("boR"));
     w.tap("nobu3");
-    EXPECT_EQ(w.picture(), "ga3no1no1");
+    EXPECT_EQ(w.view(), "ga3no1no1");
     EXPECT_TRUE(w.shown("nobuKAGI3"));
     EXPECT_EQ(w.d.boSjo, 1);
     w.tap("boS");
-    EXPECT_EQ(w.picture(), "ga3no1");
+    EXPECT_EQ(w.view(), "ga3no1");
     EXPECT_TRUE(w.shown("nobu3"));
     EXPECT_FALSE(w.shown("nobuKAGI3"));
     w.tap("boS");
-    EXPECT_EQ(w.picture(), "ga3");
+    EXPECT_EQ(w.view(), "ga3");
     EXPECT_TRUE(w.shown("tobira3") && w.shown("boR"));
 }
 
@@ -173,8 +152,8 @@ TEST_P(KeyholeRattle, AnythingButTheKeyOnlyRattles) {
     w.toKeyhole(w.d.box[0] == "空" ? -1 : 0);
     const int64_t t0 = w.now();
     w.tap("nobuKAGI3");
-    EXPECT_EQ(w.picture(), "ga3no1no2");
-    EXPECT_EQ(w.sounds(), (std::vector<std::string>{"sound audioSource nobuaudio"}));
+    EXPECT_EQ(w.view(), "ga3no1no2");
+    EXPECT_EQ(w.events(), (std::vector<std::string>{"sound audioSource nobuaudio"}));
     EXPECT_TRUE(unlocked(w.d));
     EXPECT_TRUE(w.slotsTakeTaps());
     EXPECT_TRUE(dueTimes(*w.game, "OPmonitaon1").empty());
@@ -183,9 +162,9 @@ TEST_P(KeyholeRattle, AnythingButTheKeyOnlyRattles) {
     w.tap("nobuKAGI3");
     EXPECT_EQ(dueTimes(*w.game, "nobumonitaon1"), (std::vector<int64_t>{t0 + 200, t0 + 300}));
     w.game->advance(100);
-    EXPECT_EQ(w.picture(), "ga3no1no1");
+    EXPECT_EQ(w.view(), "ga3no1no1");
     w.game->advance(100);
-    EXPECT_EQ(w.picture(), "ga3no1no1");
+    EXPECT_EQ(w.view(), "ga3no1no1");
     EXPECT_EQ(w.d.KIROpoiYOU36, 0);
 }
 
@@ -225,16 +204,16 @@ TEST(EscapeEnding, RunsToTheClearScreen) {
         {6000, "OP4", {}},
         {7000, "OP4", {"sound audioSource last01audio", "clip last www00"}},
     };
-    std::string previous = w.picture();
+    std::string previous = w.view();
     for (const Frame& f : frames) {
         SCOPED_TRACE(f.at);
         w.game->advance(t0 + f.at - 10 - w.now());
-        EXPECT_EQ(w.picture(), previous);
+        EXPECT_EQ(w.view(), previous);
         previous = f.picture;
-        w.sounds();
+        w.events();
         w.game->advance(10);
-        EXPECT_EQ(w.picture(), f.picture);
-        EXPECT_EQ(w.sounds(), f.sounds);
+        EXPECT_EQ(w.view(), f.picture);
+        EXPECT_EQ(w.events(), f.sounds);
         EXPECT_TRUE(lockedOut(w.d));
     }
     EXPECT_TRUE(w.shown("last"));
@@ -244,7 +223,7 @@ TEST(EscapeEnding, RunsToTheClearScreen) {
     w.game->advance(10);
     EXPECT_TRUE(w.shown("clearG"));
     EXPECT_EQ(w.game->engine().scene.object("clearG")->image().picture()->name, "CLga");
-    EXPECT_EQ(w.sounds(), (std::vector<std::string>{"sound audioSource CLsaudio", "clip clearG CA"}));
+    EXPECT_EQ(w.events(), (std::vector<std::string>{"sound audioSource CLsaudio", "clip clearG CA"}));
     EXPECT_EQ(storeOf(*w.game).getInt("KIROpoiYOU36"), 15);
     EXPECT_EQ(dueTimes(*w.game, "rebixyu"), testing::at(t0 + 13200));
     EXPECT_EQ(dueTimes(*w.game, "CLbo"), testing::at(t0 + 13300));

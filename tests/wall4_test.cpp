@@ -6,37 +6,31 @@
 #include <string>
 #include <vector>
 
-#include "tests/test_support.h"
+#include "tests/house_fixture.h"
 
 namespace mansion {
 namespace {
 
 using testing::lockedOut;
 using testing::savedValues;
-using testing::startedGame;
 using testing::unlocked;
-using Saved = std::map<std::string, int32_t>;
+using testing::Saved;
 
 constexpr int32_t kCoin = 6;
 
 Saved fullInventory(Saved s = {}) {
-    for (int k = 0; k < 7; ++k) s["boxIN" + std::to_string(k)] = kCoin;
+    testing::fillSaveSlots(s, kCoin);
     return s;
 }
 
-class Wall4 : public ::testing::Test {
+class Wall4 : public ::testing::Test, protected testing::House {
 protected:
-    std::unique_ptr<Game> game;
     GameDirector* d = nullptr;
-    size_t mark_ = 0;
 
     // Continues a saved game and turns right from wall 1 to wall 4.
     void launch(Saved saved) {
-        saved["sixyoki"] = 1;
-        game = startedGame(saved);
+        continueGame(std::move(saved), 2100);
         d = &game->director();
-        tap("xstart");
-        game->advance(2100);
         ASSERT_TRUE(unlocked(*d));
         tap("xboR");
         ASSERT_EQ(d->viewIDO, 4);
@@ -50,25 +44,6 @@ protected:
         ASSERT_EQ(view(), "ga5zen");
         markLog();
     }
-    void tap(const std::string& name) {
-        Game::TapResult r = game->tap(name);
-        ASSERT_TRUE(r.delivered) << name << ": " << r.message;
-    }
-    bool takes(const std::string& name) { return game->tap(name).delivered; }
-    void markLog() { mark_ = game->engine().log.entries().size(); }
-    int heard(const std::string& clip) const {
-        int n = 0;
-        const auto& e = game->engine().log.entries();
-        for (size_t i = mark_; i < e.size(); ++i)
-            if (e[i].line() == "sound audioSource " + clip) ++n;
-        return n;
-    }
-    std::string picture(SceneObject* o) const {
-        Picture* p = o->image().picture();
-        return p ? p->name : "none";
-    }
-    std::string view() const { return picture(d->ga001); }
-    bool shown(const std::string& name) const { return game->engine().scene.object(name)->shown(); }
     bool closeUpMode() const { return !d->boL->shown() && !d->boR->shown() && d->boS->shown(); }
     int positions() const {
         return d->nezi4U1m * 10000 + d->nezi4U2m * 1000 + d->nezi4S1m * 100 + d->nezi4S2m * 10 + d->nezi4S3m;
