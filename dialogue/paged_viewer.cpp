@@ -16,6 +16,10 @@ Picture* GameDirector::reportPicture(const std::string& label) const {
 
 void GameDirector::wTBK() {
     TBKOR = 0;
+    // The title's pages never give the in-game menu back. The menu's pages, left open under a
+    // close-up's controls (the report reader shares the arrows), keep the flag, and their close
+    // would otherwise put the menu over the title.
+    menuKARA = 0;
     TAIboOFF();
     TBK000->show();
     ATBK000->play("ATBK000fadeIn");
