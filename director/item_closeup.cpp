@@ -15,7 +15,20 @@ Picture* byLabel(const std::string& label, Picture* const (&pictures)[6]) {
     return nullptr;
 }
 
+// The bottle lid coming off, report 1 filed at its end.
+constexpr Cue kLidSequence[] = {
+    {100, Step::hutaOPt1},  {1100, Step::hutaOPt2}, {2500, Step::hutaOPt3}, {3500, Step::hutaOPt4},
+    {4500, Step::hutaOPt5}, {5500, Step::hutaOPt6}, {6000, Step::hutaOPt7},
+};
+
 }  // namespace
+
+// The return to the title stops the lid: its end would open the binder's close-up over the title,
+// where the reader and the how-to pages take the same arrows and the title never comes back.
+// Nothing is lost: the bottle and the coin are still in their slots until the lid's end.
+void GameDirector::hutaOPstop() {
+    for (const Cue& c : kLidSequence) CancelInvoke(c.step);
+}
 
 void GameDirector::itemhiyo() {
     SAVE();
@@ -119,13 +132,7 @@ void GameDirector::wITzen() {
         ITzen->hide();
         batu->hide();
         batuG->hide();
-        Invoke(Step::hutaOPt1, 0.1);
-        Invoke(Step::hutaOPt2, 1.1);
-        Invoke(Step::hutaOPt3, 2.5);
-        Invoke(Step::hutaOPt4, 3.5);
-        Invoke(Step::hutaOPt5, 4.5);
-        Invoke(Step::hutaOPt6, 5.5);
-        Invoke(Step::hutaOPt7, 6.0);
+        issue(kLidSequence);
         break;
     default:
         break;

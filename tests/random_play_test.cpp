@@ -175,5 +175,125 @@ TEST(NoTrap, ReturnToTheTitleFromTheReportReader) {
     EXPECT_TRUE(canLeave(*g));
 }
 
+// The guide book opened on wall 4's table with its introduction read, the menu up.
+const Saved kBookSaved = {{"sixyoki", 1}, {"bookHHH", 999}};
+const std::vector<PlayStep> kBookMenu = {{"start", 0}, {"", 2100}, {"boR", 0}, {"", 40}, {"teble4", 0}, {"", 40},
+                                         {"book4", 0}, {"", 40}, {"bookON", 0}, {"", 4000}};
+
+std::vector<PlayStep> then(std::vector<PlayStep> steps, const std::vector<PlayStep>& more) {
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+}
+
+bool anyShown(std::initializer_list<SceneObject*> objects) {
+    for (SceneObject* o : objects)
+        if (o->shown()) return true;
+    return false;
+}
+
+// Taps into the book's overlapping timelines that once left a page of the book over the room or
+// the title: each route must still have a way out, and end as its check says.
+TEST(NoTrap, GuideBookTimelinesDoNotOverlap) {
+    struct Case {
+        const char* what;
+        std::vector<PlayStep> steps;
+        bool (*holds)(GameDirector&);
+    };
+    const std::vector<Case> cases = {
+        // The records list from the records page in the 2 s its buttons stay after the close item
+        // went back to the menu; then the book closed over it, the list in the room: its close
+        // locked the room for good.
+        {"records list after the back to the menu",
+         then(kBookMenu, {{"mbookNO2", 0}, {"", 3000}, {"mbookNO4", 0}, {"", 100}, {"KIRObo", 0}, {"", 3000},
+                          {"mbookNO4", 0}, {"", 2000}, {"TBKr", 0}, {"", 40}, {"TBKr", 0}, {"", 40}, {"TBKr", 0},
+                          {"", 1000}}),
+         [](GameDirector& d) { return d.KIROde == 0 && !d.TBKr->shown() && d.xmenu->interactable(); }},
+        // The reset asked in the same 2 s and confirmed: the menu came up over the title.
+        {"records reset after the back to the menu",
+         then(kBookMenu, {{"mbookNO2", 0}, {"", 3000}, {"mbookNO4", 0}, {"", 100}, {"KIROrese", 0}, {"", 40},
+                          {"Ral", 0}, {"", 4000}}),
+         [](GameDirector& d) {
+             return !anyShown({d.Ral, d.Lal, d.hazimekara}) && d.mbookNO4->shown() && d.xmbookNO4->interactable();
+         }},
+        // The records list opened 0.2 s before the close item comes in: the close item came in
+        // live under the list, and closing the book left the list in the room.
+        {"records list as the close item comes in",
+         then(kBookMenu, {{"mbookNO2", 0}, {"", 2350}, {"KIRObo", 0}, {"", 200}, {"mbookNO4", 0}, {"", 3000},
+                          {"mbookNO4", 0}, {"", 2000}, {"TBKr", 0}, {"", 40}, {"TBKr", 0}, {"", 40}, {"TBKr", 0},
+                          {"", 1000}}),
+         [](GameDirector& d) { return d.KIROde == 0 && d.KIROwaku->shown() && d.xmbookNO4->interactable(); }},
+        // A hint chosen in the 0.3 s before the menu's close item pops in: the pop-in made the close
+        // item live again, and the hint question came up over the room.
+        {"hint chosen as the menu pops in",
+         then(kBookMenu, {{"mbookNO2", 0}, {"", 3000}, {"mbookNO4", 0}, {"", 2050}, {"mbookNO1", 0}, {"", 300},
+                          {"mbookNO4", 0}, {"", 3000}}),
+         [](GameDirector& d) { return d.mbookQyes->shown() && !d.xmenu->interactable(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = replayed(kBookSaved, c.steps);
+        EXPECT_TRUE(c.holds(g->director())) << scriptOf(c.steps);
+        EXPECT_TRUE(wayOut(kBookSaved, c.steps, kSearchDepth).has_value()) << "trapped after:\n" << scriptOf(c.steps);
+    }
+}
+
+// The menu's how-to pages left open when a close-up's close unlocked the room under them: their
+// flag once made the title's own how-to pages bring the in-game menu up over the title.
+TEST(NoTrap, TitleHowToPagesAfterTheMenusWereLeftOpen) {
+    const Saved saved = {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 17}};
+    const std::vector<PlayStep> steps = {
+        {"start", 0}, {"", 2100}, {"boR", 0}, {"", 40}, {"door4", 0}, {"", 40}, {"doornobu4", 0}, {"", 40},
+        // The knob's rattle locks the room but not the slots: a close-up opened now outlives it.
+        {"nobuKAI", 0}, {"", 40}, {"box0", 0}, {"", 40}, {"box0", 0}, {"", 4000}, {"menu", 0}, {"", 40},
+        {"menuA", 0}, {"", 1100}, {"batu", 0}, {"", 40}, {"menu", 0}, {"", 40}, {"menuT", 0}, {"", 40},
+        {"Ral", 0}, {"", 2500}, {"TBK", 0}, {"", 1500}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300},
+        {"TBKr", 0}, {"", 1000},
+    };
+    auto g = replayed(saved, steps);
+    GameDirector& d = g->director();
+    EXPECT_FALSE(anyShown({d.menuX, d.menuT, d.menuA, d.menuK, d.menuOFF}));
+    EXPECT_TRUE(d.hazimekara->shown() && d.xhazimekara->interactable());
+    EXPECT_TRUE(wayOut(saved, steps, kSearchDepth).has_value()) << "trapped after:\n" << scriptOf(steps);
+}
+
+// Bottle 1 in slot 0 and the coin in slot 1: the lid comes off with the coin, report 1 inside.
+const Saved kBottleSaved = {{"sixyoki", 1}, {"boxIN0", 4}, {"boxIN1", 6}, {"item22[3]", 1}, {"item22[5]", 1}};
+// The lid started, the close-up brought back by a slot tap and closed, the menu open over the room.
+const std::vector<PlayStep> kLidUnderTheMenu = {
+    {"start", 0},  {"", 2100}, {"box0", 0}, {"", 40}, {"box0", 0},  {"", 40}, {"ITbinU", 0}, {"", 40},
+    {"box1", 0},   {"", 40},   {"ITzen", 0}, {"", 40}, {"box1", 0}, {"", 40}, {"batu", 0},   {"", 40},
+    {"menu", 0},   {"", 40},
+};
+
+// Back to the title while the lid is still coming off: its end opened the binder over the title,
+// and the reader there took the how-to pages' arrows, the title never coming back.
+TEST(NoTrap, ReturnToTheTitleStopsTheBottleLid) {
+    const auto steps = then(kLidUnderTheMenu, {{"menuT", 0}, {"", 40}, {"Ral", 0}, {"", 7000}});
+    auto g = replayed(kBottleSaved, steps);
+    GameDirector& d = g->director();
+    EXPECT_FALSE(anyShown({d.itemgazou, d.batu, d.repYOMU, d.repGA}));
+    // Nothing is lost: the lid can come off again after continue.
+    EXPECT_EQ(d.repN, 0);
+    EXPECT_EQ(d.box[0], "瓶１");
+    EXPECT_EQ(d.box[1], "コイン");
+    ASSERT_TRUE(replay(*g, {{"TBK", 0}, {"", 1500}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300}, {"TBKr", 0},
+                            {"", 1000}}));
+    EXPECT_TRUE(canLeave(*g));
+}
+
+// The lid's end opens the binder over the menu; its reader closed during the cover of the return
+// to the title gave the slots back there, and a slot's close-up on the title let the reader take
+// the records list's arrows.
+TEST(NoTrap, ReturnToTheTitleTakesTheSlotsAway) {
+    const auto steps = then(kLidUnderTheMenu, {{"", 7000}, {"repYOMU", 0}, {"", 300}, {"menuT", 0}, {"", 40},
+                                               {"Ral", 0}, {"", 300}, {"TBKr", 0}, {"", 3000}});
+    auto g = replayed(kBottleSaved, steps);
+    GameDirector& d = g->director();
+    ASSERT_EQ(d.repN, 1);
+    ASSERT_TRUE(d.hazimekara->shown());
+    for (int k = 0; k < 7; ++k) EXPECT_FALSE(d.slotButton(k)->interactable()) << "slot " << k;
+    EXPECT_TRUE(wayOut(kBottleSaved, steps, kSearchDepth).has_value()) << "trapped after:\n" << scriptOf(steps);
+}
+
 }  // namespace
 }  // namespace mansion

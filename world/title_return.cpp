@@ -27,6 +27,10 @@ void GameDirector::ST2C() {
     // when closed; both go without unlocking input.
     for (SceneObject* o : {boL, boR, boS}) o->hide();
     closeItemCloseUp();
+    hutaOPstop();
+    // Nor a slot: the reader closed during the cover gives the slots back, and a close-up opened
+    // on the title would let the reader take the title's how-to or records arrows.
+    boxEN();
     // The binder's report reader goes with its close-up: left open, its arrows would take the
     // how-to pages' taps on the title and never give the title back.
     if (repDA == 1) {
