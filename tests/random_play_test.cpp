@@ -17,6 +17,21 @@ using Saved = std::map<std::string, int32_t>;
 // Deep enough to read a whole hint page by page.
 constexpr int kSearchDepth = 12;
 
+// About 6 ms a run in the optimised build, some 25 times that under the sanitizers, which run
+// fewer so that both stay well inside a CI run.
+#if defined(__SANITIZE_ADDRESS__)
+#define MANSION_PLAY_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MANSION_PLAY_SANITIZED 1
+#endif
+#endif
+#ifdef MANSION_PLAY_SANITIZED
+constexpr uint64_t kDefaultRuns = 400;
+#else
+constexpr uint64_t kDefaultRuns = 2000;
+#endif
+
 uint64_t envOr(const char* name, uint64_t fallback) {
     const char* v = std::getenv(name);
     return v && *v ? std::strtoull(v, nullptr, 10) : fallback;
@@ -34,6 +49,9 @@ const std::vector<std::pair<const char*, Saved>>& startStates() {
                                {"boxIN3", 7}, {"item22[11]", 1}, {"item22[16]", 1}, {"item22[14]", 1},
                                {"OTPkai", 1}, {"hebiKAI", 1}, {"sakuKAI", 1}, {"HINT1", 15}, {"repN", 2},
                                {"repGetX[1]", 1}, {"repGetX[2]", 1}, {"repKIX[1]", 1}, {"repKIX[2]", 2}}},
+        // Medusa beaten, the final key in hand: the exit door and the clear screen are near.
+        {"key in hand", {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 18}, {"item22[17]", 1}, {"meduKO", 1},
+                         {"sakuKAI", 1}, {"hebiKAI", 1}, {"HINT1", 20}}},
     };
     return states;
 }
@@ -79,7 +97,7 @@ struct PlayRun {
 
 TEST(RandomPlay, NothingBreaksAndThePlayerCanAlwaysGetOut) {
     const uint64_t seed = envOr("MANSION_PLAY_SEED", 20261229);
-    const uint64_t runs = envOr("MANSION_PLAY_RUNS", 48);
+    const uint64_t runs = envOr("MANSION_PLAY_RUNS", kDefaultRuns);
     constexpr int kStepsPerRun = 160;
     constexpr int64_t kTapGapMs = 40;
     constexpr int64_t kWaits[] = {100, 300, 700, 1500, 4000};
