@@ -15,6 +15,8 @@ Picture* GameDirector::reportPicture(const std::string& label) const {
 }
 
 void GameDirector::wTBK() {
+    // Nor do the title's pages open over the reader (see wrepYOMU).
+    if (repDA == 1) return;
     TBKOR = 0;
     // The title's pages never give the in-game menu back. The menu's pages, left open under a
     // close-up's controls (the report reader shares the arrows), keep the flag, and their close

@@ -313,5 +313,35 @@ TEST(NoTrap, ReturnToTheTitleTakesTheSlotsAway) {
     EXPECT_TRUE(wayOut(kBottleSaved, steps, kSearchDepth).has_value()) << "trapped after:\n" << scriptOf(steps);
 }
 
+// A report sequence left running when the player went back to the title files its report there
+// and opens the binder over the title; its reader and the title's how-to or records pages would
+// share the viewer's arrows, and the first close left the other without them for good.
+TEST(NoTrap, BinderOpenedOnTheTitleKeepsTheTitlesPages) {
+    const Saved saved = {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 7}, {"repN", 1}, {"repGetX[1]", 1},
+                         {"item22[6]", 1}, {"repKIX[1]", 1}};
+    const std::vector<PlayStep> toTitle = {{"start", 0}, {"", 2100}, {"menu", 0}, {"", 40}, {"menuT", 0},
+                                           {"", 40},    {"Ral", 0},  {"", 2500}};
+    for (const char* pages : {"TBK", "hKOUKOU"}) {
+        SCOPED_TRACE(pages);
+        for (bool readerFirst : {false, true}) {
+            auto g = replayed(saved, toTitle);
+            GameDirector& d = g->director();
+            d.TdOP3();  // the fireplace box's report, its sequence started in the house
+            ASSERT_TRUE(d.repYOMU->shown());
+            if (readerFirst) {
+                ASSERT_TRUE(replay(*g, {{"repYOMU", 0}, {"", 300}, {pages, 0}, {"", 2000}}));
+                EXPECT_FALSE(d.TBK000->shown());
+                ASSERT_TRUE(replay(*g, {{"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300}, {"batu", 0}, {"", 300}}));
+            } else {
+                ASSERT_TRUE(replay(*g, {{pages, 0}, {"", 300}, {"repYOMU", 0}, {"", 2000}}));
+                EXPECT_EQ(d.repDA, 0);
+                ASSERT_TRUE(replay(*g, {{"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 1000},
+                                        {"batu", 0}, {"", 300}}));
+            }
+            EXPECT_TRUE(d.hazimekara->shown() && canLeave(*g)) << (readerFirst ? "reader first" : "pages first");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mansion
