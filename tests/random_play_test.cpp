@@ -343,5 +343,20 @@ TEST(NoTrap, BinderOpenedOnTheTitleKeepsTheTitlesPages) {
     }
 }
 
+// The rooms unlocked under the back-to-the-title question (a close-up's close does that) still
+// took taps during the fade's cover: the guide book opened then came up over the title.
+TEST(NoTrap, NoRoomTapDuringTheCoverOfTheReturnToTheTitle) {
+    const Saved saved = {{"sixyoki", 1}, {"bookHHH", 999}};
+    auto g = replayed(saved, {{"start", 0}, {"", 2100}, {"boR", 0}, {"", 40}, {"teble4", 0}, {"", 40},
+                              {"book4", 0}, {"", 40}, {"menu", 0}, {"", 40}, {"menuT", 0}, {"", 40}});
+    GameDirector& d = g->director();
+    d.boON();  // a close-up closed under the question, as the bottle lid's binder leaves it
+    ASSERT_TRUE(replay(*g, {{"Ral", 0}, {"", 200}}));
+    EXPECT_FALSE(g->tap("bookON").delivered);
+    g->advance(5000);
+    EXPECT_FALSE(anyShown({d.TAP, d.mbookNO1, d.mbookNO4, d.bookON}));
+    EXPECT_TRUE(d.hazimekara->shown() && canLeave(*g));
+}
+
 }  // namespace
 }  // namespace mansion

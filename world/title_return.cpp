@@ -16,6 +16,9 @@ void GameDirector::ST1G() {
     start->hide();
     hazimekara->hide();
     TAIboOFF();
+    // Nor the house: a close-up closed under the alert unlocks the rooms, and a tap during the
+    // cover would open the guide book over the title. Where the fade goes, input comes back.
+    boOFF();
     // No end-screen button may take a tap while the cover is up.
     for (SceneObject* o : {boTAI, boTAI2, boCma, boCre, boGOCONTE, boGOs, boGOz, CLcome, CLPsen}) o->hide();
     for (Animation* a : {AboTAI, AboTAI2, AboCma, AboCre, AboGOCONTE, AboGOz, AboGOs}) a->play("AbofadeOut");
