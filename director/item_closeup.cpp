@@ -23,9 +23,8 @@ constexpr Cue kLidSequence[] = {
 
 }  // namespace
 
-// The return to the title stops the lid: its end would open the binder's close-up over the title,
-// where the reader and the how-to pages take the same arrows and the title never comes back.
-// Nothing is lost: the bottle and the coin are still in their slots until the lid's end.
+// The return to the title stops the lid with the close-up it belongs to: its end would open the
+// binder over the title. Nothing is lost: bottle 1 and the coin stay in their slots until the end.
 void GameDirector::hutaOPstop() {
     for (const Cue& c : kLidSequence) CancelInvoke(c.step);
 }
