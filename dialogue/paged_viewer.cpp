@@ -18,10 +18,6 @@ void GameDirector::wTBK() {
     // Nor do the title's pages open over the reader (see wrepYOMU).
     if (repDA == 1) return;
     TBKOR = 0;
-    // The title's pages never give the in-game menu back. The menu's pages, left open under a
-    // close-up's controls (the report reader shares the arrows), keep the flag, and their close
-    // would otherwise put the menu over the title.
-    menuKARA = 0;
     TAIboOFF();
     TBK000->show();
     ATBK000->play("ATBK000fadeIn");

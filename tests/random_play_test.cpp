@@ -256,22 +256,27 @@ TEST(NoTrap, GuideBookTimelinesDoNotOverlap) {
 }
 
 // The menu's how-to pages left open when a close-up's close unlocked the room under them: their
-// flag once made the title's own how-to pages bring the in-game menu up over the title.
+// flag once made their own close on the title, or the title's how-to pages later, bring the
+// in-game menu up over the title.
 TEST(NoTrap, TitleHowToPagesAfterTheMenusWereLeftOpen) {
     const Saved saved = {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 17}};
-    const std::vector<PlayStep> steps = {
+    const std::vector<PlayStep> toTitle = {
         {"start", 0}, {"", 2100}, {"boR", 0}, {"", 40}, {"door4", 0}, {"", 40}, {"doornobu4", 0}, {"", 40},
         // The knob's rattle locks the room but not the slots: a close-up opened now outlives it.
         {"nobuKAI", 0}, {"", 40}, {"box0", 0}, {"", 40}, {"box0", 0}, {"", 4000}, {"menu", 0}, {"", 40},
         {"menuA", 0}, {"", 1100}, {"batu", 0}, {"", 40}, {"menu", 0}, {"", 40}, {"menuT", 0}, {"", 40},
-        {"Ral", 0}, {"", 2500}, {"TBK", 0}, {"", 1500}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300},
-        {"TBKr", 0}, {"", 1000},
+        {"Ral", 0}, {"", 2500},
     };
-    auto g = replayed(saved, steps);
-    GameDirector& d = g->director();
-    EXPECT_FALSE(anyShown({d.menuX, d.menuT, d.menuA, d.menuK, d.menuOFF}));
-    EXPECT_TRUE(d.hazimekara->shown() && d.xhazimekara->interactable());
-    EXPECT_TRUE(wayOut(saved, steps, kSearchDepth).has_value()) << "trapped after:\n" << scriptOf(steps);
+    const std::vector<PlayStep> pages = {{"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 1000}};
+    for (bool titlePages : {false, true}) {
+        auto steps = titlePages ? then(then(toTitle, pages), {{"TBK", 0}, {"", 1500}}) : toTitle;
+        steps = then(steps, pages);
+        auto g = replayed(saved, steps);
+        GameDirector& d = g->director();
+        EXPECT_FALSE(anyShown({d.menuX, d.menuT, d.menuA, d.menuK, d.menuOFF})) << scriptOf(steps);
+        EXPECT_TRUE(d.hazimekara->shown() && d.xhazimekara->interactable());
+        EXPECT_TRUE(wayOut(saved, steps, kSearchDepth).has_value()) << "trapped after:\n" << scriptOf(steps);
+    }
 }
 
 // Bottle 1 in slot 0 and the coin in slot 1: the lid comes off with the coin, report 1 inside.
