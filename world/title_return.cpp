@@ -31,6 +31,9 @@ void GameDirector::ST2C() {
     for (SceneObject* o : {boL, boR, boS}) o->hide();
     closeItemCloseUp();
     hutaOPstop();
+    // The in-game menu's how-to pages, left open when a close-up's close unlocked the rooms under
+    // them, never bring the menu back over the title when they close.
+    menuKARA = 0;
     // Nor a slot: the reader closed during the cover gives the slots back, and a close-up opened
     // on the title would let the reader take the title's how-to or records arrows.
     boxEN();
