@@ -28,8 +28,12 @@ constexpr CommentBand kRecordComments[] = {
 
 // Every choice takes all four items out of play at once, so that a second choice cannot start in
 // the 0.9 s before the others leave; each path gives them back itself.
+// A choice made while the menu is still popping in also drops the pending step that would make
+// the close item interactable again: a close then would leave the choice's page to come up over
+// the room.
 void GameDirector::menuItemsInteractable(bool on) {
     for (Button* b : {xmbookNO1, xmbookNO2, xmbookNO3, xmbookNO4}) b->setInteractable(on);
+    if (!on) CancelInvoke(Step::bookGO5d);
 }
 
 void GameDirector::wmbookNO1() {

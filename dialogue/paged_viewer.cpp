@@ -15,6 +15,8 @@ Picture* GameDirector::reportPicture(const std::string& label) const {
 }
 
 void GameDirector::wTBK() {
+    // Nor do the title's pages open over the reader (see wrepYOMU).
+    if (repDA == 1) return;
     TBKOR = 0;
     TAIboOFF();
     TBK000->show();

@@ -26,9 +26,11 @@ void GameDirector::bookGO2x21() {
     AKIROrese->play("www1");
 }
 
+// The records list or the reset question opened in the 0.2 s before this took the close item
+// out of play; it comes back with them, or a close under the list would leave it over the room.
 void GameDirector::bookGO2x22() {
     mbookNO4->show();
-    xmbookNO4->setInteractable(true);
+    xmbookNO4->setInteractable(xKIRObo->interactable());
     AmbookNO4->play("www1");
 }
 
@@ -41,7 +43,13 @@ void GameDirector::bookGO2x23() {
     APsen->play("Twww1");
 }
 
+// The page's two buttons stay on screen for 2 s after the close item has gone back to the menu
+// (or closed the book); they act only while the records page is the book's open view, or the
+// list or the reset would come up over the menu, the room or the title.
+bool GameDirector::recordsPageOpen() const { return HintoOWARI == 1 && mbookNO3xx == 1; }
+
 void GameDirector::wKIRObo() {
+    if (!recordsPageOpen()) return;
     // The dimmer's clip plays on its hidden object; the list comes up without it. Intended.
     ATBK000->play("ATBK000fadeIn");
     xKIRObo->setInteractable(false);
@@ -53,6 +61,7 @@ void GameDirector::wKIRObo() {
 }
 
 void GameDirector::KIROrise() {
+    if (!recordsPageOpen()) return;
     playOnce(lightByesaudio);
     alYOU = 2;
     for (Button* b : {xKIRObo, xKIROrese, xmbookNO4}) b->setInteractable(false);

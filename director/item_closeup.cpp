@@ -15,7 +15,19 @@ Picture* byLabel(const std::string& label, Picture* const (&pictures)[6]) {
     return nullptr;
 }
 
+// The bottle lid coming off, report 1 filed at its end.
+constexpr Cue kLidSequence[] = {
+    {100, Step::hutaOPt1},  {1100, Step::hutaOPt2}, {2500, Step::hutaOPt3}, {3500, Step::hutaOPt4},
+    {4500, Step::hutaOPt5}, {5500, Step::hutaOPt6}, {6000, Step::hutaOPt7},
+};
+
 }  // namespace
+
+// The return to the title stops the lid with the close-up it belongs to: its end would open the
+// binder over the title. Nothing is lost: bottle 1 and the coin stay in their slots until the end.
+void GameDirector::hutaOPstop() {
+    for (const Cue& c : kLidSequence) CancelInvoke(c.step);
+}
 
 void GameDirector::itemhiyo() {
     SAVE();
@@ -119,13 +131,7 @@ void GameDirector::wITzen() {
         ITzen->hide();
         batu->hide();
         batuG->hide();
-        Invoke(Step::hutaOPt1, 0.1);
-        Invoke(Step::hutaOPt2, 1.1);
-        Invoke(Step::hutaOPt3, 2.5);
-        Invoke(Step::hutaOPt4, 3.5);
-        Invoke(Step::hutaOPt5, 4.5);
-        Invoke(Step::hutaOPt6, 5.5);
-        Invoke(Step::hutaOPt7, 6.0);
+        issue(kLidSequence);
         break;
     default:
         break;
@@ -159,6 +165,10 @@ void GameDirector::hutaOPt6() {
 }
 
 void GameDirector::wrepYOMU() {
+    // The reader shares the paged viewer's arrows: not while the viewer's dimmer is up for other
+    // pages. (A report sequence still running when the player went back to the title opens the
+    // binder there, and the reader would take the arrows of the title's pages for good.)
+    if (TBK000->shown()) return;
     boxEN();
     xrepYOMU->setInteractable(false);
     xbatu->setInteractable(false);

@@ -102,6 +102,8 @@ void GameDirector::ST3() { menu->show(); }
 void GameDirector::ST4() { www->hide(); }
 
 void GameDirector::whKOUKOU() {
+    // Not over the binder's reader, which would take the list's arrows (see wrepYOMU).
+    if (repDA == 1) return;
     KIROde = 1;
     TAIkiroDE = 1;
     TAIboOFF();

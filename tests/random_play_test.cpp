@@ -17,6 +17,21 @@ using Saved = std::map<std::string, int32_t>;
 // Deep enough to read a whole hint page by page.
 constexpr int kSearchDepth = 12;
 
+// About 6 ms a run in the optimised build, some 25 times that under the sanitizers, which run
+// fewer so that both stay well inside a CI run.
+#if defined(__SANITIZE_ADDRESS__)
+#define MANSION_PLAY_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MANSION_PLAY_SANITIZED 1
+#endif
+#endif
+#ifdef MANSION_PLAY_SANITIZED
+constexpr uint64_t kDefaultRuns = 400;
+#else
+constexpr uint64_t kDefaultRuns = 2000;
+#endif
+
 uint64_t envOr(const char* name, uint64_t fallback) {
     const char* v = std::getenv(name);
     return v && *v ? std::strtoull(v, nullptr, 10) : fallback;
@@ -28,12 +43,15 @@ const std::vector<std::pair<const char*, Saved>>& startStates() {
         {"first launch", {}},
         {"buttons in hand", {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 1}, {"boxIN1", 2}, {"boxIN3", 3},
                              {"item22[0]", 1}, {"item22[1]", 1}, {"item22[2]", 1}}},
-        {"bottle and coin", {{"sixyoki", 1}, {"boxIN0", 5}, {"boxIN1", 6}, {"item22[4]", 1}, {"item22[5]", 1},
-                             {"HINT1", 3}, {"KIROpoiYOU2", 5}}},
+        {"bottle and coin", {{"sixyoki", 1}, {"boxIN0", 4}, {"boxIN1", 6}, {"item22[3]", 1}, {"item22[5]", 1},
+                             {"HINT1", 3}, {"KIROpoiYOU2", 5}, {"KIROpoiYOU3", 5}}},
         {"deep in the house", {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 12}, {"boxIN1", 17}, {"boxIN2", 15},
                                {"boxIN3", 7}, {"item22[11]", 1}, {"item22[16]", 1}, {"item22[14]", 1},
                                {"OTPkai", 1}, {"hebiKAI", 1}, {"sakuKAI", 1}, {"HINT1", 15}, {"repN", 2},
                                {"repGetX[1]", 1}, {"repGetX[2]", 1}, {"repKIX[1]", 1}, {"repKIX[2]", 2}}},
+        // Medusa beaten, the final key in hand: the exit door and the clear screen are near.
+        {"key in hand", {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 18}, {"item22[17]", 1}, {"meduKO", 1},
+                         {"sakuKAI", 1}, {"hebiKAI", 1}, {"HINT1", 20}}},
     };
     return states;
 }
@@ -79,7 +97,7 @@ struct PlayRun {
 
 TEST(RandomPlay, NothingBreaksAndThePlayerCanAlwaysGetOut) {
     const uint64_t seed = envOr("MANSION_PLAY_SEED", 20261229);
-    const uint64_t runs = envOr("MANSION_PLAY_RUNS", 48);
+    const uint64_t runs = envOr("MANSION_PLAY_RUNS", kDefaultRuns);
     constexpr int kStepsPerRun = 160;
     constexpr int64_t kTapGapMs = 40;
     constexpr int64_t kWaits[] = {100, 300, 700, 1500, 4000};
@@ -173,6 +191,176 @@ TEST(NoTrap, ReturnToTheTitleFromTheReportReader) {
     ASSERT_TRUE(replay(*g, {{"TBK", 0}, {"", 2000}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300}, {"TBKr", 0},
                             {"", 1000}}));
     EXPECT_TRUE(canLeave(*g));
+}
+
+// The guide book opened on wall 4's table with its introduction read, the menu up.
+const Saved kBookSaved = {{"sixyoki", 1}, {"bookHHH", 999}};
+const std::vector<PlayStep> kBookMenu = {{"start", 0}, {"", 2100}, {"boR", 0}, {"", 40}, {"teble4", 0}, {"", 40},
+                                         {"book4", 0}, {"", 40}, {"bookON", 0}, {"", 4000}};
+
+std::vector<PlayStep> then(std::vector<PlayStep> steps, const std::vector<PlayStep>& more) {
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+}
+
+bool anyShown(std::initializer_list<SceneObject*> objects) {
+    for (SceneObject* o : objects)
+        if (o->shown()) return true;
+    return false;
+}
+
+// Taps into the book's overlapping timelines that once left a page of the book over the room or
+// the title: each route must still have a way out, and end as its check says.
+TEST(NoTrap, GuideBookTimelinesDoNotOverlap) {
+    struct Case {
+        const char* what;
+        std::vector<PlayStep> steps;
+        bool (*holds)(GameDirector&);
+    };
+    const std::vector<Case> cases = {
+        // The records list from the records page in the 2 s its buttons stay after the close item
+        // went back to the menu; then the book closed over it, the list in the room: its close
+        // locked the room for good.
+        {"records list after the back to the menu",
+         then(kBookMenu, {{"mbookNO2", 0}, {"", 3000}, {"mbookNO4", 0}, {"", 100}, {"KIRObo", 0}, {"", 3000},
+                          {"mbookNO4", 0}, {"", 2000}, {"TBKr", 0}, {"", 40}, {"TBKr", 0}, {"", 40}, {"TBKr", 0},
+                          {"", 1000}}),
+         [](GameDirector& d) { return d.KIROde == 0 && !d.TBKr->shown() && d.xmenu->interactable(); }},
+        // The reset asked in the same 2 s and confirmed: the menu came up over the title.
+        {"records reset after the back to the menu",
+         then(kBookMenu, {{"mbookNO2", 0}, {"", 3000}, {"mbookNO4", 0}, {"", 100}, {"KIROrese", 0}, {"", 40},
+                          {"Ral", 0}, {"", 4000}}),
+         [](GameDirector& d) {
+             return !anyShown({d.Ral, d.Lal, d.hazimekara}) && d.mbookNO4->shown() && d.xmbookNO4->interactable();
+         }},
+        // The records list opened 0.2 s before the close item comes in: the close item came in
+        // live under the list, and closing the book left the list in the room.
+        {"records list as the close item comes in",
+         then(kBookMenu, {{"mbookNO2", 0}, {"", 2350}, {"KIRObo", 0}, {"", 200}, {"mbookNO4", 0}, {"", 3000},
+                          {"mbookNO4", 0}, {"", 2000}, {"TBKr", 0}, {"", 40}, {"TBKr", 0}, {"", 40}, {"TBKr", 0},
+                          {"", 1000}}),
+         [](GameDirector& d) { return d.KIROde == 0 && d.KIROwaku->shown() && d.xmbookNO4->interactable(); }},
+        // A hint chosen in the 0.3 s before the menu's close item pops in: the pop-in made the close
+        // item live again, and the hint question came up over the room.
+        {"hint chosen as the menu pops in",
+         then(kBookMenu, {{"mbookNO2", 0}, {"", 3000}, {"mbookNO4", 0}, {"", 2050}, {"mbookNO1", 0}, {"", 300},
+                          {"mbookNO4", 0}, {"", 3000}}),
+         [](GameDirector& d) { return d.mbookQyes->shown() && !d.xmenu->interactable(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = replayed(kBookSaved, c.steps);
+        EXPECT_TRUE(c.holds(g->director())) << scriptOf(c.steps);
+        EXPECT_TRUE(wayOut(kBookSaved, c.steps, kSearchDepth).has_value()) << "trapped after:\n" << scriptOf(c.steps);
+    }
+}
+
+// The menu's how-to pages left open when a close-up's close unlocked the room under them: their
+// flag once made their own close on the title, or the title's how-to pages later, bring the
+// in-game menu up over the title.
+TEST(NoTrap, TitleHowToPagesAfterTheMenusWereLeftOpen) {
+    const Saved saved = {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 17}};
+    const std::vector<PlayStep> toTitle = {
+        {"start", 0}, {"", 2100}, {"boR", 0}, {"", 40}, {"door4", 0}, {"", 40}, {"doornobu4", 0}, {"", 40},
+        // The knob's rattle locks the room but not the slots: a close-up opened now outlives it.
+        {"nobuKAI", 0}, {"", 40}, {"box0", 0}, {"", 40}, {"box0", 0}, {"", 4000}, {"menu", 0}, {"", 40},
+        {"menuA", 0}, {"", 1100}, {"batu", 0}, {"", 40}, {"menu", 0}, {"", 40}, {"menuT", 0}, {"", 40},
+        {"Ral", 0}, {"", 2500},
+    };
+    const std::vector<PlayStep> pages = {{"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 1000}};
+    for (bool titlePages : {false, true}) {
+        auto steps = titlePages ? then(then(toTitle, pages), {{"TBK", 0}, {"", 1500}}) : toTitle;
+        steps = then(steps, pages);
+        auto g = replayed(saved, steps);
+        GameDirector& d = g->director();
+        EXPECT_FALSE(anyShown({d.menuX, d.menuT, d.menuA, d.menuK, d.menuOFF})) << scriptOf(steps);
+        EXPECT_TRUE(d.hazimekara->shown() && d.xhazimekara->interactable());
+        EXPECT_TRUE(wayOut(saved, steps, kSearchDepth).has_value()) << "trapped after:\n" << scriptOf(steps);
+    }
+}
+
+// Bottle 1 in slot 0 and the coin in slot 1: the lid comes off with the coin, report 1 inside.
+const Saved kBottleSaved = {{"sixyoki", 1}, {"boxIN0", 4}, {"boxIN1", 6}, {"item22[3]", 1}, {"item22[5]", 1}};
+// The lid started, the close-up brought back by a slot tap and closed, the menu open over the room.
+const std::vector<PlayStep> kLidUnderTheMenu = {
+    {"start", 0},  {"", 2100}, {"box0", 0}, {"", 40}, {"box0", 0},  {"", 40}, {"ITbinU", 0}, {"", 40},
+    {"box1", 0},   {"", 40},   {"ITzen", 0}, {"", 40}, {"box1", 0}, {"", 40}, {"batu", 0},   {"", 40},
+    {"menu", 0},   {"", 40},
+};
+
+// Back to the title while the lid is still coming off: its end opened the binder over the title,
+// and the reader there took the how-to pages' arrows, the title never coming back.
+TEST(NoTrap, ReturnToTheTitleStopsTheBottleLid) {
+    const auto steps = then(kLidUnderTheMenu, {{"menuT", 0}, {"", 40}, {"Ral", 0}, {"", 7000}});
+    auto g = replayed(kBottleSaved, steps);
+    GameDirector& d = g->director();
+    EXPECT_FALSE(anyShown({d.itemgazou, d.batu, d.repYOMU, d.repGA}));
+    // Nothing is lost: the lid can come off again after continue.
+    EXPECT_EQ(d.repN, 0);
+    EXPECT_EQ(d.box[0], "瓶１");
+    EXPECT_EQ(d.box[1], "コイン");
+    ASSERT_TRUE(replay(*g, {{"TBK", 0}, {"", 1500}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300}, {"TBKr", 0},
+                            {"", 1000}}));
+    EXPECT_TRUE(canLeave(*g));
+}
+
+// The lid's end opens the binder over the menu; its reader closed during the cover of the return
+// to the title gave the slots back there, and a slot's close-up on the title let the reader take
+// the records list's arrows.
+TEST(NoTrap, ReturnToTheTitleTakesTheSlotsAway) {
+    const auto steps = then(kLidUnderTheMenu, {{"", 7000}, {"repYOMU", 0}, {"", 300}, {"menuT", 0}, {"", 40},
+                                               {"Ral", 0}, {"", 300}, {"TBKr", 0}, {"", 3000}});
+    auto g = replayed(kBottleSaved, steps);
+    GameDirector& d = g->director();
+    ASSERT_EQ(d.repN, 1);
+    ASSERT_TRUE(d.hazimekara->shown());
+    for (int k = 0; k < 7; ++k) EXPECT_FALSE(d.slotButton(k)->interactable()) << "slot " << k;
+    EXPECT_TRUE(wayOut(kBottleSaved, steps, kSearchDepth).has_value()) << "trapped after:\n" << scriptOf(steps);
+}
+
+// A report sequence left running when the player went back to the title files its report there
+// and opens the binder over the title; its reader and the title's how-to or records pages would
+// share the viewer's arrows, and the first close left the other without them for good.
+TEST(NoTrap, BinderOpenedOnTheTitleKeepsTheTitlesPages) {
+    const Saved saved = {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 7}, {"repN", 1}, {"repGetX[1]", 1},
+                         {"item22[6]", 1}, {"repKIX[1]", 1}};
+    const std::vector<PlayStep> toTitle = {{"start", 0}, {"", 2100}, {"menu", 0}, {"", 40}, {"menuT", 0},
+                                           {"", 40},    {"Ral", 0},  {"", 2500}};
+    for (const char* pages : {"TBK", "hKOUKOU"}) {
+        SCOPED_TRACE(pages);
+        for (bool readerFirst : {false, true}) {
+            auto g = replayed(saved, toTitle);
+            GameDirector& d = g->director();
+            d.TdOP3();  // the fireplace box's report, its sequence started in the house
+            ASSERT_TRUE(d.repYOMU->shown());
+            if (readerFirst) {
+                ASSERT_TRUE(replay(*g, {{"repYOMU", 0}, {"", 300}, {pages, 0}, {"", 2000}}));
+                EXPECT_FALSE(d.TBK000->shown());
+                ASSERT_TRUE(replay(*g, {{"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300}, {"batu", 0}, {"", 300}}));
+            } else {
+                ASSERT_TRUE(replay(*g, {{pages, 0}, {"", 300}, {"repYOMU", 0}, {"", 2000}}));
+                EXPECT_EQ(d.repDA, 0);
+                ASSERT_TRUE(replay(*g, {{"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 1000},
+                                        {"batu", 0}, {"", 300}}));
+            }
+            EXPECT_TRUE(d.hazimekara->shown() && canLeave(*g)) << (readerFirst ? "reader first" : "pages first");
+        }
+    }
+}
+
+// The rooms unlocked under the back-to-the-title question (a close-up's close does that) still
+// took taps during the fade's cover: the guide book opened then came up over the title.
+TEST(NoTrap, NoRoomTapDuringTheCoverOfTheReturnToTheTitle) {
+    const Saved saved = {{"sixyoki", 1}, {"bookHHH", 999}};
+    auto g = replayed(saved, {{"start", 0}, {"", 2100}, {"boR", 0}, {"", 40}, {"teble4", 0}, {"", 40},
+                              {"book4", 0}, {"", 40}, {"menu", 0}, {"", 40}, {"menuT", 0}, {"", 40}});
+    GameDirector& d = g->director();
+    d.boON();  // a close-up closed under the question, as the bottle lid's binder leaves it
+    ASSERT_TRUE(replay(*g, {{"Ral", 0}, {"", 200}}));
+    EXPECT_FALSE(g->tap("bookON").delivered);
+    g->advance(5000);
+    EXPECT_FALSE(anyShown({d.TAP, d.mbookNO1, d.mbookNO4, d.bookON}));
+    EXPECT_TRUE(d.hazimekara->shown() && canLeave(*g));
 }
 
 }  // namespace

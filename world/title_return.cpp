@@ -18,6 +18,9 @@ void GameDirector::ST1G() {
     start->hide();
     hazimekara->hide();
     TAIboOFF();
+    // Nor the house: a close-up closed under the alert unlocks the rooms, and a tap during the
+    // cover would open the guide book over the title. Where the fade goes, input comes back.
+    boOFF();
     // No end-screen button may take a tap while the cover is up.
     for (SceneObject* o : {boTAI, boTAI2, boCma, boCre, boGOCONTE, boGOs, boGOz, CLcome, CLPsen}) o->hide();
     for (Animation* a : {AboTAI, AboTAI2, AboCma, AboCre, AboGOCONTE, AboGOz, AboGOs}) a->play("AbofadeOut");
@@ -29,6 +32,13 @@ void GameDirector::ST2C() {
     // when closed; both go without unlocking input.
     for (SceneObject* o : {boL, boR, boS}) o->hide();
     closeItemCloseUp();
+    hutaOPstop();
+    // The in-game menu's how-to pages, left open when a close-up's close unlocked the rooms under
+    // them, never bring the menu back over the title when they close.
+    menuKARA = 0;
+    // Nor a slot: the reader closed during the cover gives the slots back, and a close-up opened
+    // on the title would let the reader take the title's how-to or records arrows.
+    boxEN();
     // The binder's report reader goes with its close-up: left open, its arrows would take the
     // how-to pages' taps on the title and never give the title back.
     if (repDA == 1) {
