@@ -102,7 +102,12 @@ public:
         Animation* GameDirector::*field;
         SceneObject* object;
     };
-    void addAnimationBinding(AnimationBinding b) { animationBindings_.push_back(b); }
+    // An object listed twice is bound once.
+    void addAnimationBinding(AnimationBinding b) {
+        for (const AnimationBinding& have : animationBindings_)
+            if (have.object == b.object) return;
+        animationBindings_.push_back(b);
+    }
 
 private:
     Engine& engine_;

@@ -13,9 +13,8 @@
 namespace mansion {
 
 // Lists of objects the scene file names for the game: which buttons the input lock switches, which
-// objects stage clearing and overlay clearing hide, which objects' animation components the start
-// routine binds, which overlays the title screen hides.
-enum class SceneSet { Lock, Hotspots, Overlays, Animated, TitleHide, Count };
+// objects stage clearing and overlay clearing hide, which overlays the title screen hides.
+enum class SceneSet { Lock, Hotspots, Overlays, TitleHide, Count };
 
 // Owns every object, picture, sound clip and audio source of the one scene. Items are created
 // once when the scene loads and live as long as the scene; pointers to them stay valid.

@@ -201,20 +201,19 @@ private:
             expectArgs(1);
             Button* b = fieldRef<Button>(tokens_[1], FieldKind::Button, "button");
             scene_.addToSet(SceneSet::Lock, b->owner());
-        } else if (cmd == "hotspot" || cmd == "overlay" || cmd == "animated" || cmd == "titlehide") {
+        } else if (cmd == "hotspot" || cmd == "overlay" || cmd == "titlehide") {
             expectArgs(1);
             SceneObject& o = objectArg(tokens_[1]);
-            SceneSet set = cmd == "hotspot"    ? SceneSet::Hotspots
-                           : cmd == "overlay"  ? SceneSet::Overlays
-                           : cmd == "animated" ? SceneSet::Animated
-                                               : SceneSet::TitleHide;
-            if (set == SceneSet::Animated) {
-                const FieldInfo* f = findField("A" + tokens_[1]);
-                if (!f || f->kind != FieldKind::Anim || !o.animation())
-                    fail(tokens_[1], "has no animation component field");
-                d_.addAnimationBinding({std::get<Animation* GameDirector::*>(f->member), &o});
-            }
-            scene_.addToSet(set, o);
+            scene_.addToSet(cmd == "hotspot"   ? SceneSet::Hotspots
+                            : cmd == "overlay" ? SceneSet::Overlays
+                                               : SceneSet::TitleHide,
+                            o);
+        } else if (cmd == "animated") {
+            expectArgs(1);
+            SceneObject& o = objectArg(tokens_[1]);
+            const FieldInfo* f = findField("A" + tokens_[1]);
+            if (!f || f->kind != FieldKind::Anim || !o.animation()) fail(tokens_[1], "has no animation component field");
+            d_.addAnimationBinding({std::get<Animation* GameDirector::*>(f->member), &o});
         } else if (cmd == "set") {
             setField();
         } else if (cmd == "ref") {
