@@ -53,10 +53,7 @@ constexpr FieldInfo kFields[] = {
 
 }  // namespace
 
-const std::vector<FieldInfo>& allFields() {
-    static const std::vector<FieldInfo> fields(std::begin(kFields), std::end(kFields));
-    return fields;
-}
+std::span<const FieldInfo> allFields() { return kFields; }
 
 const FieldInfo* findField(std::string_view name) {
     static const auto index = [] {

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -33,7 +34,7 @@ struct FieldInfo {
 };
 
 // Every field in declaration order.
-const std::vector<FieldInfo>& allFields();
+std::span<const FieldInfo> allFields();
 const FieldInfo* findField(std::string_view name);
 
 // A plain field or one array entry named "item22[5]".

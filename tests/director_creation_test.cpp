@@ -10,7 +10,7 @@ namespace mansion {
 namespace {
 
 TEST(DirectorCreation, CatalogueHoldsEveryFieldOnce) {
-    const auto& fields = allFields();
+    const auto fields = allFields();
     EXPECT_EQ(fields.size(), 1733u);
     std::map<FieldKind, int> byKind;
     for (const auto& f : fields) ++byKind[f.kind];
