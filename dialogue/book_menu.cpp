@@ -170,15 +170,17 @@ void GameDirector::backToBookMenu() {
     menuComesBack();
 }
 
-void GameDirector::menuComesBack() {
-    SSS1 = SSS2Ex;
-    SSS2 = SSSnasi;
-    Invoke(Step::bookGO5a, 2.0);
-    Invoke(Step::bookHATU2, 2.0);
-    Invoke(Step::bookGO5b, 2.1);
-    Invoke(Step::bookGO5c, 2.2);
-    Invoke(Step::bookGO5d, 2.3);
+void GameDirector::menuPopsIn(const StringArray& line1, const StringArray& line2, int32_t atMs) {
+    SSS1 = line1;
+    SSS2 = line2;
+    InvokeMs(Step::bookGO5a, atMs);
+    InvokeMs(Step::bookHATU2, atMs);
+    InvokeMs(Step::bookGO5b, atMs + 100);
+    InvokeMs(Step::bookGO5c, atMs + 200);
+    InvokeMs(Step::bookGO5d, atMs + 300);
 }
+
+void GameDirector::menuComesBack() { menuPopsIn(SSS2Ex, SSSnasi, 2000); }
 
 void GameDirector::closeBook() {
     STOPonS();

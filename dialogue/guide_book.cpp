@@ -26,13 +26,7 @@ void GameDirector::wbookON() {
     Invoke(Step::bookGO2, 0.5);
     Invoke(Step::bookGO4, 2.3);
     if (bookHHH != 0) {
-        Invoke(Step::bookGO5a, 2.8);
-        SSS1 = SSS1Ex;
-        SSS2 = SSS2Ex;
-        Invoke(Step::bookHATU2, 2.8);
-        Invoke(Step::bookGO5b, 2.9);
-        Invoke(Step::bookGO5c, 3.0);
-        Invoke(Step::bookGO5d, 3.1);
+        menuPopsIn(SSS1Ex, SSS2Ex, 2800);
     } else {
         // First opening: the introduction, whose last page brings the menu in.
         xTAP->setInteractable(true);
