@@ -29,6 +29,15 @@ void GameDirector::hutaOPstop() {
     for (const Cue& c : kLidSequence) CancelInvoke(c.step);
 }
 
+void GameDirector::showReportPage(Picture* text) {
+    itemgazou->image().setPicture(repX1);
+    itemgazou->show();
+    waku->show();
+    repGA->image().setPicture(text);
+    repGA->show();
+    playOnce(Papaudio);
+}
+
 void GameDirector::itemhiyo() {
     SAVE();
     for (SceneObject* o : {repGA, repYOMU, ITzen, IThuta, sodS, ITbinU, repLa1, repLa2, repLa3, repLa4, repLa5,

@@ -32,15 +32,6 @@ constexpr std::string_view kSymbols[10] = {"Ω", "Δ", "Γ", "Ξ", "Σ", "Φ", "
 constexpr std::string_view kPanelAnswer[5] = {"Ω", "Σ", "Ω", "Φ", "Ψ"};
 
 // Shows a report's page in the item close-up's layers before its report-found step files it.
-void showReportPage(GameDirector& d, Picture* text) {
-    d.itemgazou->image().setPicture(d.repX1);
-    d.itemgazou->show();
-    d.waku->show();
-    d.repGA->image().setPicture(text);
-    d.repGA->show();
-    d.playOnce(d.Papaudio);
-}
-
 }  // namespace
 
 // ---- the fireplace ----
@@ -269,7 +260,7 @@ void GameDirector::wtenMEMO4() {
     boOFF();
     gazouKESI();
     GAtenMEMO4->hide();
-    showReportPage(*this, repMOZI4);
+    showReportPage(repMOZI4);
     Invoke(Step::ten4time, 0.8);
 }
 
@@ -311,7 +302,7 @@ void GameDirector::wbordMEMO4() {
     bokesi();
     gazouKESI();
     GAbordMEMO4->hide();
-    showReportPage(*this, repMOZI6);
+    showReportPage(repMOZI6);
     Invoke(Step::bord6time, 0.8);
 }
 

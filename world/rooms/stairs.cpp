@@ -150,12 +150,7 @@ void GameDirector::Theisi1() {
 }
 
 void GameDirector::Theisi2() {
-    itemgazou->image().setPicture(repX1);
-    itemgazou->show();
-    repGA->show();
-    waku->show();
-    repGA->image().setPicture(repMOZI5);
-    playOnce(Papaudio);
+    showReportPage(repMOZI5);
     GAheis2MH->hide();
 }
 
