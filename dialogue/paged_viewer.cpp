@@ -49,12 +49,8 @@ void GameDirector::wTBKr() {
         // doctored one) can never keep the reader on screen; there are six pages at most.
         const int32_t pages = std::min<int32_t>(repN, 6);
         if (repNOpage >= pages) {
-            for (SceneObject* o : {TBKr, TBKl, GArYOMU, GArYOMUx}) o->hide();
-            repDA = 0;
-            repNOpage = 0;
+            closeReportReader();
             boxENon();
-            xrepYOMU->setInteractable(true);
-            xbatu->setInteractable(true);
             return;
         }
         playOnce(Papaudio);
@@ -115,6 +111,14 @@ void GameDirector::wTBKr() {
         }
     }
     Invoke(Step::TBK002time, 0.01);
+}
+
+void GameDirector::closeReportReader() {
+    for (SceneObject* o : {TBKr, TBKl, GArYOMU, GArYOMUx}) o->hide();
+    repDA = 0;
+    repNOpage = 0;
+    xrepYOMU->setInteractable(true);
+    xbatu->setInteractable(true);
 }
 
 void GameDirector::wTBKl() {

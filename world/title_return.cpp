@@ -41,13 +41,7 @@ void GameDirector::ST2C() {
     boxEN();
     // The binder's report reader goes with its close-up: left open, its arrows would take the
     // how-to pages' taps on the title and never give the title back.
-    if (repDA == 1) {
-        for (SceneObject* o : {TBKr, TBKl, GArYOMU, GArYOMUx}) o->hide();
-        repDA = 0;
-        repNOpage = 0;
-        xrepYOMU->setInteractable(true);
-        xbatu->setInteractable(true);
-    }
+    if (repDA == 1) closeReportReader();
     clearG->hide();
     AclearG->play("www2");
     bokesi();
