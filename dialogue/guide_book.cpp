@@ -21,7 +21,7 @@ void GameDirector::wbookON() {
     xlabelA->setText(" ");
     xlabelB->setText(" ");
     // The items are still hidden; the pop-in steps show them.
-    for (Button* b : {xmbookNO1, xmbookNO2, xmbookNO3, xmbookNO4}) b->setInteractable(true);
+    menuItemsInteractable(true);
     Invoke(Step::bookGO1, 0.01);
     Invoke(Step::bookGO2, 0.5);
     Invoke(Step::bookGO4, 2.3);

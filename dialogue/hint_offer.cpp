@@ -64,7 +64,7 @@ void GameDirector::mbookmQno() {
         fadeBackToGameOver();
         return;
     }
-    for (Button* b : {xmbookNO1, xmbookNO2, xmbookNO3, xmbookNO4}) b->setInteractable(true);
+    menuItemsInteractable(true);
     menuComesBack();
 }
 
