@@ -79,6 +79,7 @@ std::string helpText() {
         "malformed scene file.\n"
         "\n"
         "Environment: MANSION_PACKAGE_NAME, MANSION_DEVELOPER_ACCOUNT, MANSION_STORE_WEB_HOST,\n"
+        "MANSION_STORE_NAME, "
         "MANSION_REWARD_APP_ID, MANSION_INTERSTITIAL_APP_ID, MANSION_REWARD_UTILITY,\n"
         "MANSION_INTERSTITIAL_UTILITY and MANSION_AD_UTILITY replace the publisher settings;\n"
         "MANSION_SCENE_DIR replaces the folder the scene files are read from.\n";

@@ -1,5 +1,6 @@
 // The confirmation alert: one Yes/No dialog, seven questions chosen by alYOU.
 #include <array>
+#include <string>
 
 #include "director/fields.h"
 #include "tables/text_tables.h"
@@ -23,7 +24,7 @@ constexpr std::array<Question, 8> kQuestions = {{
     {"レビュー画面に飛びますか？？", "ご意見・ご感想", "いただけると嬉しいです。"},
     {"レビュー画面に飛びますか？？", "ご意見・ご感想", "いただけると嬉しいです。"},
     {"タイトルへ戻りますか？", "データは自動保存されています。", " "},
-    {"Google Playに移動しますか？", "他の作成アプリをご紹介", " "},
+    {nullptr, "他の作成アプリをご紹介", " "},  // the store's name comes from the settings
 }};
 // clang-format on
 
@@ -31,7 +32,7 @@ constexpr std::array<Question, 8> kQuestions = {{
 
 void GameDirector::ALartOP() {
     const Question& q = (alYOU >= 1 && alYOU <= 7) ? kQuestions[static_cast<size_t>(alYOU)] : kQuestions[0];
-    xalT1->setText(q.line1);
+    xalT1->setText(q.line1 ? std::string(q.line1) : engine_.settings.storeName + "に移動しますか？");
     xalT2->setText(q.line2);
     xalT3->setText(q.line3);
     TBK000->show();

@@ -19,6 +19,7 @@ Settings Settings::fromEnvironment() {
     take("MANSION_INTERSTITIAL_UTILITY", s.interstitialUtilityObject);
     take("MANSION_AD_UTILITY", s.generalUtilityObject);
     take("MANSION_STORE_WEB_HOST", s.storeWebHost);
+    take("MANSION_STORE_NAME", s.storeName);
     return s;
 }
 

@@ -19,6 +19,7 @@ struct Settings {
     std::string interstitialUtilityObject = "InterstitialVideoUtility";
     std::string generalUtilityObject = "AdUtility";
     std::string storeWebHost = "https://play.example.com";
+    std::string storeName = "ストア";  // as the alert names the store
 
     // Overrides from MANSION_* environment variables (MANSION_PACKAGE_NAME, ...).
     static Settings fromEnvironment();

@@ -56,7 +56,7 @@ TEST_F(Alert, EachModeAsksItsQuestionAndClosingBlanksIt) {
         {4, "レビュー画面に飛びますか？？", "ご意見・ご感想", "いただけると嬉しいです。"},
         {5, "レビュー画面に飛びますか？？", "ご意見・ご感想", "いただけると嬉しいです。"},
         {6, "タイトルへ戻りますか？", "データは自動保存されています。", " "},
-        {7, "Google Playに移動しますか？", "他の作成アプリをご紹介", " "},
+        {7, "ストアに移動しますか？", "他の作成アプリをご紹介", " "},
         {8, " ", " ", " "},
         {-1, " ", " ", " "},
     };
@@ -75,6 +75,18 @@ TEST_F(Alert, EachModeAsksItsQuestionAndClosingBlanksIt) {
         d.ALartCL();
         expectClosed();
     }
+}
+
+// The store the developer-page question names is a setting, like the publisher's names.
+TEST(AlertStoreName, TheDeveloperPageQuestionNamesTheConfiguredStore) {
+    Settings settings;
+    settings.storeName = "アプリ市場";
+    Game game(std::make_unique<MemoryPreferences>(), settings, testing::sceneSources());
+    game.start();
+    GameDirector& d = game.director();
+    d.alYOU = 7;
+    d.ALartOP();
+    EXPECT_EQ(d.xalT1->text(), "アプリ市場に移動しますか？");
 }
 
 TEST_F(Alert, StorePageModesOpenTheirPageEarnRecord33AndGiveTheButtonsBack) {
