@@ -231,7 +231,7 @@ TEST_F(Battle, ItemWindowIdlesThenTimesOutIntoTheGameOverScreen) {
     EXPECT_EQ(picture(d.clearG), "GO1");
     advanceTo(t0 + 22650);
     EXPECT_TRUE(gameOverScreen());
-    // Ruling: the effect overlay does not stay over the game-over screen.
+    // The effect overlay would otherwise stay over the game-over screen.
     EXPECT_FALSE(d.LbaEF->shown());
     EXPECT_FALSE(d.labelC->shown());
 }

@@ -201,7 +201,7 @@ TEST_F(EndScreens, ClearScreenButtons) {
     EXPECT_EQ(dueTimes(*game, "bookNO3yes"), testing::at(m + 900));
 }
 
-// Ruling: the clear screen's title button goes back to the title like the game-over one.
+// The clear screen's title button is bound to the same fade as the game-over one, so the player can leave.
 TEST_F(EndScreens, ClearScreenTitleButtonFadesToTheTitle) {
     begin();
     clearScreen();
