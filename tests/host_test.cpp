@@ -201,6 +201,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostScript, ::testing::Values(
     ScriptCase{"PausedGameStandsStill",
         "pause\nwait 5\nshow\ntap hazimekara\nget sixyoki\nresume\nwait 1\nshow\n",
         {"time 0.000 (paused)", "refused: the game is paused", "sixyoki=0", "time 1.000"}, false, {}, 0},
+    // The clock holds a little over 9.2e15 seconds: a wait past its end is refused and nothing runs.
+    ScriptCase{"WaitPastTheClocksEndIsRefused",
+        "wait 9000000000000000\nshow\nwait 300000000000000\nshow\nwait 99999999999999999999\n"
+        "wait 200000000000000\nshow\n",
+        {"time 9000000000000000.000", "time 9000000000000000.000", "time 9200000000000000.000"}, false,
+        {"line 3: wait 300000000000000: the game clock would pass its end; nothing was run",
+         "line 5: wait 99999999999999999999: the game clock would pass its end; nothing was run"},
+        2},
     ScriptCase{"LogEmptiesAsItIsRead",
         "tap hazimekara\nlog\nlog\nget sixyoki\n",
         {"sound TAIm01audio play TAIm01audio", "sound TAIm02audio play TAIm02audio", "sixyoki=0"}, true, {}, 0},
