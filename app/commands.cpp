@@ -58,7 +58,9 @@ void lookCommand(Host& h, const Args& a) {
 }
 
 void logCommand(Host& h, const Args&) {
-    for (const auto& e : h.game().engine().log.take()) h.out() << e.line() << "\n";
+    EventLog& log = h.game().engine().log;
+    if (log.dropped()) h.out() << log.droppedLine() << "\n";
+    for (const auto& e : log.take()) h.out() << e.line() << "\n";
 }
 
 void pauseCommand(Host& h, const Args&) { h.game().pause(); }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/event_log.h"
 #include "platform/sqlite_preferences.h"
 
 extern char** environ;
@@ -236,6 +237,23 @@ TEST_F(HostTest, ResumeAsksForOneInterstitialAndPauseForNone) {
     }
     EXPECT_EQ(ads, 1) << r.out;
     EXPECT_TRUE(afterResume);
+}
+
+// A script that never reads the log keeps only its newest events; `log` says how many went.
+TEST_F(HostTest, UnreadLogStaysBounded) {
+    const size_t keep = mansion::EventLog::kMaxUnread;
+    std::string input = "tap hazimekara\nwait 10\n";
+    for (int k = 0; k < 3; ++k) input += "tap TBKr\nwait 3\n";  // through the how-to pages
+    input += "log\n";
+    for (size_t k = 0; k < keep + 5; ++k) input += "tap boR\n";  // one sound each
+    input += "log\n";
+    HostRun r = script(input);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> out = lines(r.out);
+    auto dropped = std::find(out.begin(), out.end(), "dropped 5 older events");
+    ASSERT_NE(dropped, out.end()) << r.out.substr(0, 2000);
+    EXPECT_EQ(out.end() - dropped - 1, static_cast<std::ptrdiff_t>(keep));
+    EXPECT_EQ(std::count(dropped + 1, out.end(), "sound audioSource idoaudio"), static_cast<std::ptrdiff_t>(keep));
 }
 
 TEST_F(HostTest, ScriptFromAFile) {
