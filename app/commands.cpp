@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <ostream>
 
 #include "app/host.h"
@@ -22,20 +23,24 @@ void tapCommand(Host& h, const Args& a) {
     if (!r.delivered) h.out() << "refused: " << r.message << "\n";
 }
 
-// Seconds with an optional fraction ("2.5"), rounded to the millisecond.
-bool parseSeconds(const std::string& text, int64_t& ms) {
+// Seconds with an optional fraction ("2.5"), rounded to the millisecond; `ms` stays empty when the
+// count of milliseconds is beyond what any clock holds.
+bool parseSeconds(const std::string& text, std::optional<int64_t>& ms) {
     double s = 0;
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, s, std::chars_format::fixed);
-    if (ec != std::errc() || p != end || !std::isfinite(s) || s < 0 || s > 1e9) return false;
-    ms = std::llround(s * 1000.0);
+    if (ec != std::errc() || p != end || !std::isfinite(s) || s < 0) return false;
+    const double rounded = std::round(s * 1000.0);
+    if (rounded < 0x1p63) ms = static_cast<int64_t>(rounded);
     return true;
 }
 
 void waitCommand(Host& h, const Args& a) {
-    int64_t ms = 0;
+    std::optional<int64_t> ms;
     if (!parseSeconds(a[0], ms)) return h.error("wait takes a number of seconds such as 2.5, not \"" + a[0] + "\"");
-    h.letTimePass(ms);
+    if (!ms || !h.game().engine().scheduler.canAdvanceBy(*ms))
+        return h.error("wait " + a[0] + ": the game clock would pass its end; nothing was run");
+    h.letTimePass(*ms);
 }
 
 void showCommand(Host& h, const Args&) { h.printScreen(); }
@@ -53,7 +58,9 @@ void lookCommand(Host& h, const Args& a) {
 }
 
 void logCommand(Host& h, const Args&) {
-    for (const auto& e : h.game().engine().log.take()) h.out() << e.line() << "\n";
+    EventLog& log = h.game().engine().log;
+    if (log.dropped()) h.out() << log.droppedLine() << "\n";
+    for (const auto& e : log.take()) h.out() << e.line() << "\n";
 }
 
 void pauseCommand(Host& h, const Args&) { h.game().pause(); }

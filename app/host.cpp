@@ -120,7 +120,9 @@ int Host::runScript(std::istream& in) {
 // Sounds, clips, URLs and ads as they happen; what is shown here is read, so `log` lists only
 // what came after.
 void Host::printNewEvents() {
-    for (const auto& e : game_.engine().log.take()) out_ << "* " << e.line() << "\n";
+    EventLog& log = game_.engine().log;
+    if (log.dropped()) out_ << "* " << log.droppedLine() << "\n";
+    for (const auto& e : log.take()) out_ << "* " << e.line() << "\n";
 }
 
 bool Host::drawChanges(const char* lead) {

@@ -34,10 +34,13 @@ namespace {
 
 // Constant data: nothing runs at start-up and the table compiles quickly.
 constexpr FieldInfo kFields[] = {
+#define GD_TEXT true
+#define GD_CELLS(table) false
+#define GD_FILL(text) false
 #define GD_INT(n, d, saved) {#n, FieldKind::Int, &GameDirector::n, 0},
 #define GD_STR(n, text) {#n, FieldKind::String, &GameDirector::n, 0},
 #define GD_INTARR(n, len, saved) {#n, FieldKind::IntArray, &GameDirector::n, len},
-#define GD_STRARR(n, len, cells) {#n, FieldKind::StringArray, &GameDirector::n, len},
+#define GD_STRARR(n, len, cells) {#n, FieldKind::StringArray, &GameDirector::n, len, cells},
 #define GD_COLOUR(n, alpha) {#n, FieldKind::Colour, &GameDirector::n, 0},
 #define GD_OBJ(n) {#n, FieldKind::Object, &GameDirector::n, 0},
 #define GD_PIC(n) {#n, FieldKind::Picture, &GameDirector::n, 0},
@@ -49,6 +52,9 @@ constexpr FieldInfo kFields[] = {
 #define GD_ADUTIL(n) {#n, FieldKind::AdUtil, &GameDirector::n, 0},
 #include "tables/fields.def"
 #include "director/field_macros_undef.h"
+#undef GD_TEXT
+#undef GD_CELLS
+#undef GD_FILL
 };
 
 }  // namespace
@@ -63,6 +69,19 @@ const FieldInfo* findField(std::string_view name) {
     }();
     auto it = index.find(name);
     return it == index.end() ? nullptr : it->second;
+}
+
+std::vector<const FieldInfo*> fieldsOf(FieldKind kind) {
+    std::vector<const FieldInfo*> out;
+    for (const FieldInfo& f : allFields())
+        if (f.kind == kind) out.push_back(&f);
+    return out;
+}
+
+const FieldInfo* animatedObjectOf(const FieldInfo& anim) {
+    if (anim.kind != FieldKind::Anim) return nullptr;
+    const FieldInfo* carrier = findField(anim.name.substr(1));
+    return carrier && carrier->kind == FieldKind::Object ? carrier : nullptr;
 }
 
 std::optional<FieldPath> parseFieldPath(std::string_view text) {

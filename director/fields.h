@@ -27,7 +27,9 @@ struct FieldInfo {
     std::string_view name;
     FieldKind kind;
     FieldMember member;
-    int length;  // arrays: default length; 0 otherwise
+    int length;  // arrays: the entries the game's code uses, made at creation; 0 otherwise
+    // Speech lines read a cell past their end as "", so a shorter one from the scene is whole.
+    bool readsPastEnd = false;
     // Private fields (colours, sound players, animation components, ad utilities) never take scene values.
     bool fromScene() const;
     bool isReference() const { return kind >= FieldKind::Object; }
@@ -36,6 +38,14 @@ struct FieldInfo {
 // Every field in declaration order.
 std::span<const FieldInfo> allFields();
 const FieldInfo* findField(std::string_view name);
+
+// The fields of one kind, in declaration order (the sound players in the order the start routine
+// binds them).
+std::vector<const FieldInfo*> fieldsOf(FieldKind kind);
+
+// The object field whose animation component an animation field binds (`ATBK000` from `TBK000`);
+// null for the animation fields that have none.
+const FieldInfo* animatedObjectOf(const FieldInfo& anim);
 
 // A plain field or one array entry named "item22[5]".
 struct FieldPath {

@@ -16,13 +16,12 @@ void GameDirector::Start() {
     interstitialUtility->setStartPlaying(callback);
     interstitialUtility->initialise();
 
-    AudioSource* GameDirector::* const sources[kSoundPlayers] = {
-        &GameDirector::audioSource, &GameDirector::TAIm01audio, &GameDirector::TAIm02audio,
-        &GameDirector::lightBELLaudio, &GameDirector::SA1audio, &GameDirector::HHaudio,
-        &GameDirector::wwwaudio, &GameDirector::MEtameaudio, &GameDirector::LbaMIYUaudio,
-    };
+    // The sound players by their place on the director's object, in the catalogue's order; the
+    // scene loader has checked that each sits in its own.
     const auto& onObject = engine_.scene.directorSources();
-    for (size_t k = 0; k < kSoundPlayers; ++k) this->*sources[k] = onObject[k];
+    size_t place = 0;
+    for (const FieldInfo* f : fieldsOf(FieldKind::Source))
+        this->*std::get<AudioSource* GameDirector::*>(f->member) = onObject.at(place++);
     for (const AnimationBinding& b : animationBindings_) this->*b.field = b.object->animation();
 
     PreferenceStore& store = *engine_.store;

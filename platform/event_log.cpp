@@ -1,5 +1,7 @@
 #include "platform/event_log.h"
 
+#include <iterator>
+
 namespace mansion {
 
 const char* kindWord(EventLog::Kind kind) {
@@ -14,9 +16,22 @@ const char* kindWord(EventLog::Kind kind) {
 
 std::string EventLog::Entry::line() const { return std::string(kindWord(kind)) + " " + text; }
 
+void EventLog::record(Kind kind, std::string text) {
+    if (entries_.size() == kMaxUnread) {
+        entries_.pop_front();
+        ++dropped_;
+    }
+    entries_.push_back({kind, std::move(text), nowMs_});
+}
+
+std::string EventLog::droppedLine() const {
+    return dropped_ ? "dropped " + std::to_string(dropped_) + " older events" : std::string();
+}
+
 std::vector<EventLog::Entry> EventLog::take() {
-    std::vector<Entry> out;
-    out.swap(entries_);
+    std::vector<Entry> out(std::make_move_iterator(entries_.begin()), std::make_move_iterator(entries_.end()));
+    entries_.clear();
+    dropped_ = 0;
     return out;
 }
 

@@ -10,6 +10,8 @@ void Scheduler::invoke(std::string_view name, double seconds) {
 
 void Scheduler::invokeMs(std::string_view name, int64_t delayMs) {
     if (delayMs < 0) delayMs = 0;
+    // Time never passes the clock's end, so a call due after it would never run.
+    if (!canAdvanceBy(delayMs)) return;
     Key key{now_ + delayMs, seq_++};
     auto it = queue_.emplace(key, std::string(name)).first;
     auto found = byName_.find(name);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -24,9 +25,19 @@ public:
     // Removes every pending call of the name, those due right now included; never the running step.
     void cancel(std::string_view name);
 
+    // The clock's last millisecond; time never passes it, and a call due later is never queued.
+    static constexpr int64_t kEndMs = std::numeric_limits<int64_t>::max();
+
     // Runs everything due up to and including `t`, then sets the clock to `t`.
     void advanceTo(int64_t t);
-    void advanceBy(int64_t ms) { advanceTo(now_ + ms); }
+    // Whether `ms` more of game time stays within the clock's range.
+    bool canAdvanceBy(int64_t ms) const { return ms <= kEndMs - now_; }
+    // False, and nothing runs, when `ms` would carry the clock past its end.
+    bool advanceBy(int64_t ms) {
+        if (!canAdvanceBy(ms)) return false;
+        advanceTo(now_ + ms);
+        return true;
+    }
 
     int64_t now() const { return now_; }
     std::optional<int64_t> nextDue() const;

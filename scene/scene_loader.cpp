@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "director/fields.h"
@@ -16,14 +17,11 @@ namespace mansion {
 
 namespace {
 
-// The shortest array the game's code may be handed for these fields.
-struct MinLength {
-    std::string_view field;
-    size_t length;
-};
-constexpr MinLength kMinLengths[] = {
-    {"item22", 18}, {"boxjo", 18}, {"boxjo2", 18}, {"item", 18}, {"box", 7},       {"repGet", 7},
-    {"repGetX", 7}, {"repKIX", 7}, {"Lpassnum", 4}, {"Rpassnum", 5}, {"Tpassnum", 5},
+// What the scene has supplied across its files, for the checks once every file is read.
+struct Supplied {
+    std::vector<std::string> playerFiles;  // the file of each `source` line, in order
+    std::set<const FieldInfo*> animated;   // animation fields bound by an `animated` line
+    const std::vector<const FieldInfo*> players = fieldsOf(FieldKind::Source);
 };
 
 // Button and label fields carry the name of their object after the first letter, but for the
@@ -35,7 +33,8 @@ std::string carrierOf(std::string_view field) {
 
 class Parser {
 public:
-    Parser(GameDirector& d, std::string file) : d_(d), scene_(d.engine().scene), file_(std::move(file)) {}
+    Parser(GameDirector& d, Supplied& supplied, std::string file)
+        : d_(d), scene_(d.engine().scene), supplied_(supplied), file_(std::move(file)) {}
 
     void run(const std::string& text) {
         std::istringstream in(text);
@@ -193,7 +192,16 @@ private:
         } else if (cmd == "source") {
             expectArgs(1);
             if (scene_.source(tokens_[1])) fail(tokens_[1], "the director already has this sound player");
+            // The start routine binds the players by their place, so each one must sit in its own.
+            const auto& players = supplied_.players;
+            const size_t place = scene_.directorSources().size();
+            if (place >= players.size())
+                fail(tokens_[1], "the director has only " + std::to_string(players.size()) + " sound players");
+            if (players[place]->name != tokens_[1])
+                fail(tokens_[1], "out of place: the director's sound player " + std::to_string(place) + " is " +
+                                     std::string(players[place]->name));
             scene_.addDirectorSource(tokens_[1]);
+            supplied_.playerFiles.push_back(file_);
         } else if (cmd == "object") {
             expectArgs(1);
             scene_.addObject(tokens_[1]);
@@ -214,6 +222,7 @@ private:
             const FieldInfo* f = findField("A" + tokens_[1]);
             if (!f || f->kind != FieldKind::Anim || !o.animation()) fail(tokens_[1], "has no animation component field");
             d_.addAnimationBinding({std::get<Animation* GameDirector::*>(f->member), &o});
+            supplied_.animated.insert(f);
         } else if (cmd == "set") {
             setField();
         } else if (cmd == "ref") {
@@ -255,14 +264,12 @@ private:
     }
 
     void checkLength(const FieldInfo& f) const {
-        for (const auto& m : kMinLengths) {
-            if (m.field != f.name) continue;
-            size_t have = f.kind == FieldKind::IntArray ? (d_.*std::get<IntArray GameDirector::*>(f.member)).size()
-                                                        : (d_.*std::get<StringArray GameDirector::*>(f.member)).size();
-            if (have < m.length)
-                fail(std::string(f.name), "array of " + std::to_string(have) + " entries; the game uses " +
-                                              std::to_string(m.length));
-        }
+        if ((f.kind != FieldKind::IntArray && f.kind != FieldKind::StringArray) || f.readsPastEnd) return;
+        size_t have = f.kind == FieldKind::IntArray ? (d_.*std::get<IntArray GameDirector::*>(f.member)).size()
+                                                    : (d_.*std::get<StringArray GameDirector::*>(f.member)).size();
+        if (have < static_cast<size_t>(f.length))
+            fail(std::string(f.name),
+                 "array of " + std::to_string(have) + " entries; the game uses " + std::to_string(f.length));
     }
 
     void refField() {
@@ -290,6 +297,7 @@ private:
 
     GameDirector& d_;
     Scene& scene_;
+    Supplied& supplied_;
     std::string file_;
     int lineNo_ = 0;
     std::vector<std::string> tokens_;
@@ -316,12 +324,44 @@ void buildItems(GameDirector& d) {
                 d.*std::get<Button* GameDirector::*>(f.member) = &owner->addButton();
             else
                 d.*std::get<TextLabel* GameDirector::*>(f.member) = &owner->addLabel();
-        } else if (f.kind == FieldKind::Anim) {
+        } else if (const FieldInfo* carrier = animatedObjectOf(f)) {
             // Only animation fields named after an object field have a component to bind.
-            const FieldInfo* carrier = findField(f.name.substr(1));
-            if (carrier && carrier->kind == FieldKind::Object)
-                scene.object(carrier->name)->addAnimation(scene.log());
+            scene.object(carrier->name)->addAnimation(scene.log());
         }
+    }
+}
+
+// The folder the scene comes from, which a message about a line that no file has names.
+std::string sceneFolder(const std::vector<SceneSource>& sources) {
+    std::string folder;
+    for (const auto& s : sources) {
+        std::string parent = std::filesystem::path(s.name).parent_path().string();
+        if (!parent.empty() && (folder.empty() || parent.size() < folder.size())) folder = parent;
+    }
+    return folder.empty() ? "scene" : folder;
+}
+
+// What the director's code takes from the scene without looking: every sound player in its place,
+// each with its own clip but the one-shot player, and every animation component it plays.
+void checkSupplied(GameDirector& director, const Supplied& supplied, const std::vector<SceneSource>& sources) {
+    const Scene& scene = director.engine().scene;
+    const auto& players = supplied.players;
+    const auto& have = scene.directorSources();
+    if (have.size() < players.size())
+        throw SceneError((supplied.playerFiles.empty() ? sceneFolder(sources) : supplied.playerFiles.back()) + ": " +
+                         std::string(players[have.size()]->name) + ": no source line; the director's object carries " +
+                         std::to_string(have.size()) + " sound players and the game uses " +
+                         std::to_string(players.size()));
+    // The first player plays one-shots with the clip it is handed; the others play their own.
+    for (size_t k = 1; k < have.size(); ++k)
+        if (!have[k]->clip())
+            throw SceneError(supplied.playerFiles[k] + ": " + have[k]->name() +
+                             ": no clip line; the game plays this sound player's own clip");
+    for (const FieldInfo* anim : fieldsOf(FieldKind::Anim)) {
+        const FieldInfo* carrier = animatedObjectOf(*anim);
+        if (carrier && !supplied.animated.count(anim))
+            throw SceneError(sceneFolder(sources) + ": " + std::string(carrier->name) +
+                             ": no animated line in any scene file; the game plays " + std::string(anim->name));
     }
 }
 
@@ -329,13 +369,9 @@ void buildItems(GameDirector& d) {
 
 void loadScene(GameDirector& director, const std::vector<SceneSource>& sources) {
     buildItems(director);
-    for (const auto& s : sources) Parser(director, s.name).run(s.text);
-    // The start routine binds the director's sound players by their position.
-    const size_t players = director.engine().scene.directorSources().size();
-    if (players != GameDirector::kSoundPlayers)
-        throw SceneError("scene: the director's object carries " + std::to_string(players) +
-                         " sound players (source lines); the game uses " +
-                         std::to_string(GameDirector::kSoundPlayers));
+    Supplied supplied;
+    for (const auto& s : sources) Parser(director, supplied, s.name).run(s.text);
+    checkSupplied(director, supplied, sources);
 }
 
 std::vector<SceneSource> readSceneFiles(const std::vector<std::filesystem::path>& files) {

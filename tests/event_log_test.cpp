@@ -27,5 +27,24 @@ TEST(EventLog, KeepsOnlyWhatHasNotBeenRead) {
     EXPECT_TRUE(log.entries().empty());
 }
 
+// Unread, the log keeps only its newest entries and counts the ones it dropped until it is read.
+TEST(EventLog, KeepsTheNewestUnreadEntriesAndCountsTheDropped) {
+    EventLog log;
+    const size_t keep = EventLog::kMaxUnread;
+    for (size_t i = 0; i < keep + 3; ++i) log.record(EventLog::Kind::Sound, "audioSource " + std::to_string(i));
+    ASSERT_EQ(log.entries().size(), keep);
+    EXPECT_EQ(log.entries().front().text, "audioSource 3");
+    EXPECT_EQ(log.entries().back().text, "audioSource " + std::to_string(keep + 2));
+    EXPECT_EQ(log.dropped(), 3u);
+    EXPECT_EQ(log.droppedLine(), "dropped 3 older events");
+
+    EXPECT_EQ(log.take().size(), keep);
+    EXPECT_EQ(log.dropped(), 0u);
+    EXPECT_EQ(log.droppedLine(), "");
+    log.record(EventLog::Kind::Url, "https://x");
+    EXPECT_EQ(log.entries().size(), 1u);
+    EXPECT_EQ(log.dropped(), 0u);
+}
+
 }  // namespace
 }  // namespace mansion

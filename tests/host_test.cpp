@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/event_log.h"
 #include "platform/sqlite_preferences.h"
 
 extern char** environ;
@@ -201,6 +202,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostScript, ::testing::Values(
     ScriptCase{"PausedGameStandsStill",
         "pause\nwait 5\nshow\ntap hazimekara\nget sixyoki\nresume\nwait 1\nshow\n",
         {"time 0.000 (paused)", "refused: the game is paused", "sixyoki=0", "time 1.000"}, false, {}, 0},
+    // The clock holds a little over 9.2e15 seconds: a wait past its end is refused and nothing runs.
+    ScriptCase{"WaitPastTheClocksEndIsRefused",
+        "wait 9000000000000000\nshow\nwait 300000000000000\nshow\nwait 99999999999999999999\n"
+        "wait 200000000000000\nshow\n",
+        {"time 9000000000000000.000", "time 9000000000000000.000", "time 9200000000000000.000"}, false,
+        {"line 3: wait 300000000000000: the game clock would pass its end; nothing was run",
+         "line 5: wait 99999999999999999999: the game clock would pass its end; nothing was run"},
+        2},
     ScriptCase{"LogEmptiesAsItIsRead",
         "tap hazimekara\nlog\nlog\nget sixyoki\n",
         {"sound TAIm01audio play TAIm01audio", "sound TAIm02audio play TAIm02audio", "sixyoki=0"}, true, {}, 0},
@@ -228,6 +237,23 @@ TEST_F(HostTest, ResumeAsksForOneInterstitialAndPauseForNone) {
     }
     EXPECT_EQ(ads, 1) << r.out;
     EXPECT_TRUE(afterResume);
+}
+
+// A script that never reads the log keeps only its newest events; `log` says how many went.
+TEST_F(HostTest, UnreadLogStaysBounded) {
+    const size_t keep = mansion::EventLog::kMaxUnread;
+    std::string input = "tap hazimekara\nwait 10\n";
+    for (int k = 0; k < 3; ++k) input += "tap TBKr\nwait 3\n";  // through the how-to pages
+    input += "log\n";
+    for (size_t k = 0; k < keep + 5; ++k) input += "tap boR\n";  // one sound each
+    input += "log\n";
+    HostRun r = script(input);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> out = lines(r.out);
+    auto dropped = std::find(out.begin(), out.end(), "dropped 5 older events");
+    ASSERT_NE(dropped, out.end()) << r.out.substr(0, 2000);
+    EXPECT_EQ(out.end() - dropped - 1, static_cast<std::ptrdiff_t>(keep));
+    EXPECT_EQ(std::count(dropped + 1, out.end(), "sound audioSource idoaudio"), static_cast<std::ptrdiff_t>(keep));
 }
 
 TEST_F(HostTest, ScriptFromAFile) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
 #include "director/fields.h"
 #include "tests/test_support.h"
 
@@ -40,20 +44,18 @@ TEST(SceneLoader, ReferencesPointAtTheItemsOfTheirOwnNames) {
 
 TEST(SceneLoader, ValuesFlagsBindingsAndRefs) {
     Game g(std::make_unique<MemoryPreferences>(), Settings{},
-           std::vector<SceneSource>{{"players.scene", "source audioSource\nsource a1\nsource a2\nsource a3\n"
-                                                      "source a4\nsource a5\nsource a6\nsource a7\nsource a8\n"},
-                                    {"a.scene",
-                                     "set ST00 2\n"
-                                     "set onitem \"剣 \\\"x\\\"\"\n"
-                                     "set item22 [1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5]\n"
-                                     "set SSSno0 [\"a\", \" \", \"\"]  # a comment\n"
-                                     "show menu\n"
-                                     "disable xmenu\n"
-                                     "bind xmenu boOFF\n"
-                                     "picture ga001 ga4\n"
-                                     "text xTpasen \"50%\"\n"
-                                     "colour xTpasen 1 0.5 0 1\n"
-                                     "ref kara simage3\n"}});
+           testing::sceneSources("set ST00 2\n"
+                                 "set onitem \"剣 \\\"x\\\"\"\n"
+                                 "set item22 [1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5]\n"
+                                 // a speech line may be shorter: its missing cells read as ""
+                                 "set SSSno0 [\"a\", \" \", \"\"]  # a comment\n"
+                                 "show menu\n"
+                                 "disable xmenu\n"
+                                 "bind xmenu boOFF\n"
+                                 "picture ga001 ga4\n"
+                                 "text xTpasen \"50%\"\n"
+                                 "colour xTpasen 1 0.5 0 1\n"
+                                 "ref kara simage3\n"));
     GameDirector& d = g.director();
     EXPECT_EQ(d.ST00, 2);
     EXPECT_EQ(d.onitem, "剣 \"x\"");
@@ -99,14 +101,117 @@ TEST(SceneLoader, MalformedLinesNameTheFileTheLineAndTheItem) {
     for (const auto& c : cases) EXPECT_EQ(loadError(c.text), c.message) << c.text;
 }
 
-TEST(SceneLoader, ASceneWithoutTheNineSoundPlayersIsRefused) {
-    try {
-        Game g(std::make_unique<MemoryPreferences>(), Settings{},
-               std::vector<SceneSource>{{"a.scene", "source audioSource\n"}});
-        FAIL() << "loaded";
-    } catch (const SceneError& e) {
-        EXPECT_STREQ(e.what(), "scene: the director's object carries 1 sound players (source lines); the game uses 9");
+// The game's scene with one file changed: a line taken out, two lines swapped, or a line added
+// at its end. The message names where the fault lies: the file and line, the file, or (for a line
+// that no file has) the scene folder.
+TEST(SceneLoader, WhatTheCodeTakesUnlookedIsCheckedWhenTheSceneLoads) {
+    enum class Edit { Remove, Swap, Append };
+    enum class At { Line, File, Folder };
+    struct Case {
+        const char* file;
+        Edit edit;
+        const char* line;
+        const char* other;  // Swap: the second line; Remove: a second line to take out, or ""
+        At at;
+        const char* atLine;  // At::Line: the line the message points at, after the edit
+        const char* message;
+    };
+    const Case cases[] = {
+        // The how-to pages and the return to the title play these animations.
+        {"viewer.scene", Edit::Remove, "animated TBK000", "", At::Folder, "",
+         "TBK000: no animated line in any scene file; the game plays ATBK000"},
+        {"title.scene", Edit::Remove, "animated white00", "", At::Folder, "",
+         "white00: no animated line in any scene file; the game plays Awhite00"},
+        // The sound players are bound by their place.
+        {"core.scene", Edit::Swap, "source TAIm01audio", "source TAIm02audio", At::Line, "source TAIm02audio",
+         "TAIm02audio: out of place: the director's sound player 1 is TAIm01audio"},
+        {"core.scene", Edit::Swap, "source audioSource", "source LbaMIYUaudio", At::Line, "source LbaMIYUaudio",
+         "LbaMIYUaudio: out of place: the director's sound player 0 is audioSource"},
+        {"core.scene", Edit::Remove, "source SA1audio", "", At::Line, "source HHaudio",
+         "HHaudio: out of place: the director's sound player 4 is SA1audio"},
+        {"core.scene", Edit::Remove, "source LbaMIYUaudio", "clip LbaMIYUaudio LbaMIYUaudio", At::File, "",
+         "LbaMIYUaudio: no source line; the director's object carries 8 sound players and the game uses 9"},
+        {"core.scene", Edit::Append, "source Papaudio", "", At::Line, "source Papaudio",
+         "Papaudio: the director has only 9 sound players"},
+        {"core.scene", Edit::Remove, "clip HHaudio HHaudio", "", At::File, "",
+         "HHaudio: no clip line; the game plays this sound player's own clip"},
+        // Arrays shorter than the entries the game reads, by the catalogue's lengths.
+        {"core.scene", Edit::Append, "set Lpassnum [0, 0, 0]", "", At::Line, "set Lpassnum [0, 0, 0]",
+         "Lpassnum: array of 3 entries; the game uses 4"},
+        {"core.scene", Edit::Append, "set Tpassnum [\"Ω\"]", "", At::Line, "set Tpassnum [\"Ω\"]",
+         "Tpassnum: array of 1 entries; the game uses 5"},
+        {"core.scene", Edit::Append, "set HINT [0]", "", At::Line, "set HINT [0]",
+         "HINT: array of 1 entries; the game uses 14"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.line);
+        std::vector<SceneSource> sources = testing::sceneSources();
+        auto file = std::find_if(sources.begin(), sources.end(), [&](const SceneSource& s) {
+            return std::filesystem::path(s.name).filename() == c.file;
+        });
+        ASSERT_NE(file, sources.end());
+        std::vector<std::string> lines;
+        std::istringstream in(file->text);
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        auto find = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text); };
+        if (c.edit == Edit::Append) {
+            lines.push_back(c.line);
+        } else {
+            auto first = find(c.line);
+            ASSERT_NE(first, lines.end());
+            if (c.edit == Edit::Remove) {
+                lines.erase(first);
+                if (*c.other) {
+                    auto second = find(c.other);
+                    ASSERT_NE(second, lines.end());
+                    lines.erase(second);
+                }
+            } else {
+                auto second = find(c.other);
+                ASSERT_NE(second, lines.end());
+                std::iter_swap(first, second);
+            }
+        }
+        file->text.clear();
+        for (const auto& l : lines) file->text += l + "\n";
+
+        std::string where = c.at == At::Folder ? std::filesystem::path(file->name).parent_path().string() : file->name;
+        if (c.at == At::Line) {
+            auto at = find(c.atLine);
+            ASSERT_NE(at, lines.end());
+            where += ":" + std::to_string(at - lines.begin() + 1);
+        }
+        try {
+            Game g(std::make_unique<MemoryPreferences>(), Settings{}, sources);
+            ADD_FAILURE() << "the scene loaded";
+        } catch (const SceneError& e) {
+            EXPECT_EQ(std::string(e.what()), where + ": " + c.message);
+        }
     }
+}
+
+// Every object with an animation field has its component bound by the start routine.
+TEST(SceneLoader, TheStartRoutineBindsEveryAnimationAndSoundPlayer) {
+    auto g = testing::startedGame();
+    GameDirector& d = g->director();
+    for (const FieldInfo* f : fieldsOf(FieldKind::Anim)) {
+        const FieldInfo* carrier = animatedObjectOf(*f);
+        const Animation* a = d.*std::get<Animation * GameDirector::*>(f->member);
+        if (!carrier) {
+            EXPECT_EQ(a, nullptr) << f->name;
+            continue;
+        }
+        ASSERT_NE(a, nullptr) << f->name;
+        EXPECT_EQ(&a->owner(), d.*std::get<SceneObject * GameDirector::*>(carrier->member)) << f->name;
+    }
+    size_t place = 0;
+    for (const FieldInfo* f : fieldsOf(FieldKind::Source)) {
+        const AudioSource* s = d.*std::get<AudioSource * GameDirector::*>(f->member);
+        ASSERT_NE(s, nullptr) << f->name;
+        EXPECT_EQ(s->name(), f->name);
+        EXPECT_EQ(s, g->engine().scene.directorSources().at(place++));
+    }
+    EXPECT_EQ(place, 9u);
 }
 
 TEST(SceneLoader, MissingFileIsReported) {

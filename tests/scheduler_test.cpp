@@ -92,5 +92,32 @@ TEST(Scheduler, PendingCountsByName) {
     EXPECT_EQ(s.nextDue(), 1000);
 }
 
+// The clock ends at its last millisecond: time that would carry it past is refused whole and
+// nothing runs; a call that would fall due past the end is never queued.
+TEST(Scheduler, TimePastTheClocksEndIsRefusedAndNothingRuns) {
+    constexpr int64_t end = Scheduler::kEndMs;
+    Traced t;
+    t.s.advanceTo(end - 10);
+    t.s.invokeMs("soon", 5);
+    t.s.invokeMs("beyond", 100);
+    t.s.invokeMs("last", 10);
+    EXPECT_EQ(t.s.snapshot(), (std::multimap<int64_t, std::string>{{end - 5, "soon"}, {end, "last"}}));
+
+    for (int64_t ms : {int64_t{11}, int64_t{1000}, end}) {
+        EXPECT_FALSE(t.s.canAdvanceBy(ms)) << ms;
+        EXPECT_FALSE(t.s.advanceBy(ms)) << ms;
+    }
+    EXPECT_TRUE(t.trace.empty());
+    EXPECT_EQ(t.s.now(), end - 10);
+    EXPECT_EQ(t.s.pending(), 2u);
+
+    EXPECT_TRUE(t.s.advanceBy(10));
+    EXPECT_EQ(t.trace, (std::vector<std::string>{"soon@" + std::to_string(end - 5), "last@" + std::to_string(end)}));
+    EXPECT_EQ(t.s.now(), end);
+    EXPECT_FALSE(t.s.advanceBy(1));
+    EXPECT_TRUE(t.s.advanceBy(0));
+    EXPECT_EQ(t.s.now(), end);
+}
+
 }  // namespace
 }  // namespace mansion
