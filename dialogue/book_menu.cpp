@@ -131,11 +131,10 @@ void GameDirector::wmbookNO4() {
         // The other-apps window over the clear or the game-over screen; the book is not involved.
         ATBK000->play("ATBK000fadeOut");
         TBK000->hide();
-        if (MkaraIKINUKI == 2) {
-            for (Button* b : {xboTAI2, xboCma, xboCre}) b->setInteractable(true);
-        } else {
-            for (Button* b : {xboTAI, xboGOCONTE, xboGOs, xboGOz}) b->setInteractable(true);
-        }
+        if (MkaraIKINUKI == 2)
+            clearScreenButtonsInteractable(true);
+        else
+            gameOverButtonsInteractable(true);
         playOnce(mm01Naudio);
         AmbookNO4->play("popB4");
         mbookNO4->hide();

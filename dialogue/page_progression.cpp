@@ -93,7 +93,17 @@ void GameDirector::advancePageCounter(bool byTap) {
 
 void GameDirector::Sxxx() { advancePageCounter(false); }
 
+void GameDirector::openPage(const StringArray& line1, const StringArray& line2) {
+    SSS1 = line1;
+    SSS2 = line2;
+    InvokeMs(Step::SERIHUtap, 10);
+    pageStarting = true;
+}
+
 void GameDirector::wTAP() {
+    // Two taps in one frame: the second would end the page the first opened before it has begun,
+    // and its starter would then turn the page once more.
+    if (pageStarting) return;
     if (SHhazi == 1) {
         bookNO2yes();
         SHhazi = 0;
@@ -128,8 +138,6 @@ void GameDirector::wTAP() {
     // A counter that names no page leaves the box blank.
     if (GnoST == kOpeningGuidance) {
         if (bookHHH >= 1 && bookHHH <= 6) {
-            SSS1 = openingLine1(bookHHH);
-            SSS2 = openingLine2(bookHHH);
             if (bookHHH == 1) {
                 ZUKAI->show();
                 AZUKAI->play("www1");
@@ -138,41 +146,31 @@ void GameDirector::wTAP() {
                 M1siyo->show();
                 AM1siyo->play("www1");
             }
-            InvokeMs(Step::SERIHUtap, 10);
+            openPage(openingLine1(bookHHH), openingLine2(bookHHH));
         } else if (bookHHH == 7) {
             // The greeting that ends the introduction; the menu pops in around it.
-            SSS1 = SSS1Ex;
-            SSS2 = SSS2Ex;
             ZUKAI->hide();
             AM1siyo->play("www2");
             M1siyo->hide();
             InvokeMs(Step::bookGO5a, 300);
-            InvokeMs(Step::SERIHUtap, 10);
+            openPage(SSS1Ex, SSS2Ex);
             InvokeMs(Step::bookGO5b, 400);
             InvokeMs(Step::bookGO5c, 500);
             InvokeMs(Step::bookGO5d, 600);
         }
     } else if (GnoST == kGameOverTalk) {
         if (S1count == 1) {
-            SSS1 = SSS1SmGno2;
-            SSS2 = SSS2SmGno2;
-            InvokeMs(Step::SERIHUtap, 10);
+            openPage(SSS1SmGno2, SSS2SmGno2);
         } else if (S1count == 2) {
             // The hint offer comes up while the last page types.
-            SSS1 = SSS1SmGno3;
-            SSS2 = SSS2SmGno3;
-            InvokeMs(Step::SERIHUtap, 10);
+            openPage(SSS1SmGno3, SSS2SmGno3);
             bookGO1x2();
         }
     } else {
         if (SHcount >= 1 && SHcount <= 7) {
-            SSS1 = hintBufferLine1(SHcount);
-            SSS2 = hintBufferLine2(SHcount);
-            InvokeMs(Step::SERIHUtap, 10);
+            openPage(hintBufferLine1(SHcount), hintBufferLine2(SHcount));
         } else if (SHcount == kClosingPage) {
-            SSS1 = SSS1H100;
-            SSS2 = SSS2H100;
-            InvokeMs(Step::SERIHUtap, 10);
+            openPage(SSS1H100, SSS2H100);
         } else if (SHcount == kFinished) {
             bookNO3yes();
         }

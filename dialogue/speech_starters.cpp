@@ -10,6 +10,7 @@ constexpr int32_t kTapBackMs = 3200;
 }  // namespace
 
 void GameDirector::SERIHUtap() {
+    pageStarting = false;
     blankLines();
     MGaction();
     scheduleFrames();

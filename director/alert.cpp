@@ -111,7 +111,7 @@ void GameDirector::wRal() {
     case 3:
         openReviewPage();
         KIROpoiYOU33 = 3;
-        for (Button* b : {xboTAI2, xboCma, xboCre}) b->setInteractable(true);
+        clearScreenButtonsInteractable(true);
         break;
     case 4:
         openReviewPage();
@@ -162,7 +162,7 @@ void GameDirector::wLal() {
         break;
     case 3:
         SAVE();
-        for (Button* b : {xboTAI2, xboCma, xboCre}) b->setInteractable(true);
+        clearScreenButtonsInteractable(true);
         break;
     case 4:
     case 7:

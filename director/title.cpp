@@ -53,9 +53,10 @@ void GameDirector::wstart() {
     TAIm02audio->setVolume(0.5f);
     TAIm02audio->play();
     TAIm01audio->play();
-    // The title's buttons go at the tap, as for a new game: one tapped during the fade would open
-    // the records list over the house, whose close then puts the title buttons over the rooms.
-    TAIboOFF();
+    // The title's buttons go out of play at the tap (their pictures go with the cover): one tapped
+    // before then would open the records list over the house, whose close then puts the title
+    // buttons over the rooms.
+    titleButtonsInteractable(false);
     startTransition();
 }
 

@@ -12,6 +12,10 @@ void GameDirector::TAIboON() {
     for (SceneObject* o : titleCleanupSet(*this)) o->hide();
 }
 
+void GameDirector::titleButtonsInteractable(bool on) {
+    for (Button* b : {xSNS, xstart, xhazimekara, xTBK, xhKOUKOU, xReviewBO}) b->setInteractable(on);
+}
+
 void GameDirector::TAInoPsen() {
     KIROpoint();
     xTpasen->setText(std::to_string(KOROpoi) + "%");

@@ -291,6 +291,92 @@ TEST_F(EndScreens, GameOverChangeOfMood) {
     EXPECT_TRUE(d->KIBUNw->shown());
 }
 
+// Two fingers, or lines pasted into the terminal, tap in the same frame. The first button that
+// starts a fade takes every end-screen button out of play at once, so only its fade runs; the
+// pictures still go with the cover at 0.1 s.
+TEST_F(EndScreens, ButtonsTappedInTheSameFrameRunOneFade) {
+    enum class Screen { GameOver, Clear };
+    enum class Lands { Title, LastDoor, Talk };
+    struct Case {
+        Screen screen;
+        std::vector<std::string> taps;  // the first is taken, the others refused
+        Lands lands;
+    };
+    const Case cases[] = {
+        {Screen::GameOver, {"boTAI", "boGOCONTE"}, Lands::Title},
+        {Screen::GameOver, {"boTAI", "boGOz"}, Lands::Title},
+        {Screen::GameOver, {"boTAI", "boGOs"}, Lands::Title},
+        {Screen::GameOver, {"boTAI", "boTAI"}, Lands::Title},
+        {Screen::GameOver, {"boGOCONTE", "boTAI"}, Lands::LastDoor},
+        {Screen::GameOver, {"boGOCONTE", "boGOz"}, Lands::LastDoor},
+        {Screen::GameOver, {"boGOCONTE", "boGOs", "boGOCONTE"}, Lands::LastDoor},
+        {Screen::GameOver, {"boGOz", "boTAI"}, Lands::Talk},
+        {Screen::GameOver, {"boGOz", "boGOCONTE"}, Lands::Talk},
+        {Screen::GameOver, {"boGOz", "boGOs"}, Lands::Talk},
+        {Screen::GameOver, {"boGOz", "boGOz", "boGOz"}, Lands::Talk},
+        {Screen::Clear, {"boTAI2", "boCma"}, Lands::Title},
+        {Screen::Clear, {"boTAI2", "boCre"}, Lands::Title},
+        {Screen::Clear, {"boTAI2", "boTAI2"}, Lands::Title},
+    };
+    for (const Case& c : cases) {
+        std::string name;
+        for (const std::string& t : c.taps) name += t + " ";
+        SCOPED_TRACE(name);
+        begin();
+        if (c.screen == Screen::GameOver) {
+            gameOver();
+        } else {
+            clearScreen();
+            ASSERT_TRUE(takes("Lal"));
+        }
+        markLog();
+        const int64_t t = now();
+        ASSERT_TRUE(takes(c.taps[0]));
+        for (size_t k = 1; k < c.taps.size(); ++k) EXPECT_TRUE(refused(c.taps[k])) << c.taps[k];
+        EXPECT_EQ(dueTimes(*game, "ST1G").size(), 1u);
+        EXPECT_EQ(count("url " + d->reviewPageUrl()), 0);
+        EXPECT_TRUE(shown(c.taps[0]));
+        advanceTo(t + 100);
+        EXPECT_FALSE(shown(c.taps[0]));
+
+        advanceTo(t + 2300);
+        EXPECT_FALSE(d->TBK000->shown());
+        EXPECT_EQ(d->ga0->shown(), c.lands == Lands::Title);
+        EXPECT_EQ(d->start->shown(), c.lands == Lands::Title);
+        EXPECT_EQ(d->Loku->shown(), c.lands == Lands::LastDoor);
+        EXPECT_EQ(unlocked(*d), c.lands == Lands::LastDoor);
+        EXPECT_EQ(d->MGMG->shown(), c.lands == Lands::Talk);
+        EXPECT_EQ(d->GnoST, c.lands == Lands::Talk ? 1 : 0);
+        EXPECT_FALSE(c.lands == Lands::Title && d->menu->shown());
+        if (c.lands == Lands::Talk) {
+            // One first page, typed once: its end moves the talk's counter once.
+            EXPECT_EQ(count("sound audioSource S2audio"), 0);
+            advanceTo(t + 2300 + 1700);
+            EXPECT_EQ(count("sound audioSource S2audio"), 1);
+            EXPECT_EQ(d->S1count, 1);
+        }
+    }
+}
+
+// What the tap took away comes back with the screen: the talk's way back shows the four buttons
+// ready to take taps again, and so does a later game over.
+TEST_F(EndScreens, GameOverButtonsComeBackIntoPlayWithTheScreen) {
+    begin();
+    gameOver();
+    ASSERT_TRUE(takes("boGOz"));
+    game->advance(2300);
+    for (Button* b : {d->xboTAI, d->xboGOCONTE, d->xboGOs, d->xboGOz}) EXPECT_FALSE(b->interactable());
+    d->fadeTo(Step::GGGxx);
+    game->advance(900 + 1300);
+    for (Button* b : {d->xboTAI, d->xboGOCONTE, d->xboGOs, d->xboGOz}) EXPECT_TRUE(b->interactable());
+    ASSERT_TRUE(takes("boGOCONTE"));
+    game->advance(2000);
+    EXPECT_TRUE(d->Loku->shown());
+    gameOver();
+    for (Button* b : {d->xboTAI, d->xboGOCONTE, d->xboGOs, d->xboGOz}) EXPECT_TRUE(b->interactable());
+    EXPECT_TRUE(takes("boTAI"));
+}
+
 // The hint button hands over to the guide's game-over talk; its end comes back here without a
 // second advertisement.
 TEST_F(EndScreens, GameOverTalkAndTheWayBack) {

@@ -211,6 +211,37 @@ TEST(TitleContinue, WritesTheBinderLabelsUpToTheReportCount) {
     }
 }
 
+// Continue and another title button in the same frame (two fingers, or lines pasted together):
+// continue takes the six buttons out of play at once, and their pictures go with the cover at
+// 0.1 s. The return to the title gives them back.
+TEST(TitleContinue, TakesTheTitleButtonsOutOfPlayAtOnceAndTheirPicturesGoWithTheCover) {
+    for (const char* second : {"start", "hazimekara", "hKOUKOU", "ReviewBO", "SNS", "TBK"}) {
+        SCOPED_TRACE(second);
+        auto g = startedGame(kGameInProgress);
+        GameDirector& d = g->director();
+        ASSERT_TRUE(g->tap("start").delivered);
+        EXPECT_FALSE(g->tap(second).delivered);
+        EXPECT_TRUE(titleButtonsShown(d));
+        EXPECT_EQ(dueTimes(*g, "ST1"), at(100));
+        EXPECT_EQ(d.alYOU, 0);
+        EXPECT_EQ(d.KIROde, 0);
+        g->advance(100);
+        for (SceneObject* o : {d.SNS, d.start, d.hazimekara, d.TBK, d.hKOUKOU, d.ReviewBO})
+            EXPECT_FALSE(o->shown()) << o->name();
+        g->advance(2900);
+        EXPECT_TRUE(unlocked(d));
+        EXPECT_FALSE(d.TBK000->shown());
+
+        ASSERT_TRUE(g->tap("menu").delivered);
+        ASSERT_TRUE(g->tap("menuT").delivered);
+        ASSERT_TRUE(g->tap("Ral").delivered);
+        g->advance(2000);
+        ASSERT_TRUE(titleButtonsShown(d));
+        for (Button* b : {d.xSNS, d.xstart, d.xhazimekara, d.xTBK, d.xhKOUKOU, d.xReviewBO})
+            EXPECT_TRUE(b->interactable()) << b->owner().name();
+    }
+}
+
 class TitleMenu : public ::testing::Test {
 protected:
     void SetUp() override {

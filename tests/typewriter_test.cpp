@@ -437,7 +437,8 @@ TEST_F(Box, TheGameOverTalkRunsThreePagesAndBringsTheHintOffer) {
     EXPECT_EQ(d->S1count, 1);
     ASSERT_TRUE(tap());
     EXPECT_TRUE(d->SSS1.sameArray(d->SSS1SmGno2));
-    until(800);
+    t0 = now();
+    until(10 + 800);
     ASSERT_TRUE(tap());  // completes page 2
     EXPECT_EQ(d->S1count, 2);
     ASSERT_TRUE(tap());
@@ -493,6 +494,65 @@ TEST_F(Box, EndOfHintDelayByPageCountAndByWhoEndsTheClosingPage) {
         EXPECT_FALSE(d->xTAP->interactable());
         const int64_t ended = now() - t0;
         EXPECT_EQ(due("bookNO3yes"), std::vector<int64_t>{ended + c.delay});
+    }
+}
+
+// Two or three taps in one frame on a complete page (two fingers, or lines pasted together): the
+// first opens the next page and the others do not count until that page's starter has run.
+// Otherwise the second ended the page before it began and its starter then turned the page again:
+// the introduction lost its greeting and never brought the menu, the game-over talk lost its last
+// page and the hint question, and hint reading skipped a page.
+TEST_F(Box, TapsInTheSameFrameTurnOnePage) {
+    using Line = StringArray GameDirector::*;
+    using Object = SceneObject* GameDirector::*;
+    struct Case {
+        const char* name;
+        int mode;
+        int counter;  // the page on screen is complete; the counter names the one the taps open
+        int taps;
+        Line opens;
+        int after;       // the counter once that page has typed itself out
+        Line next;       // the page the tap after it opens; nullptr: the talk is over
+        Object comesUp;  // shown within 3 s of that tap (of the taps when the talk is over)
+    };
+    const Case cases[] = {
+        {"introduction page 6", 0, 6, 2, &GameDirector::S1xHS00x6, 7, &GameDirector::SSS1Ex, &GameDirector::mbookNO4},
+        {"introduction greeting", 0, 7, 2, &GameDirector::SSS1Ex, 999, nullptr, &GameDirector::mbookNO4},
+        {"game-over page 2", 1, 1, 2, &GameDirector::SSS1SmGno2, 2, &GameDirector::SSS1SmGno3, &GameDirector::mbookQ},
+        {"game-over page 3", 1, 2, 2, &GameDirector::SSS1SmGno3, 999, nullptr, &GameDirector::mbookQ},
+        {"hint page 1", 10, 1, 3, &GameDirector::SSS1H01, 2, &GameDirector::SSS1H02, nullptr},
+        {"last hint page", 10, 4, 2, &GameDirector::SSS1H04, 100, &GameDirector::SSS1H100, nullptr},
+        {"closing page", 10, 100, 2, &GameDirector::SSS1H100, 999, nullptr, &GameDirector::mbookNO4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        d->GnoST = c.mode;
+        counterOf(*d, c.mode) = c.counter;
+        d->SHnagasa = 5;
+        d->TAPw = 1;
+        d->xTAP->setInteractable(true);
+        for (int k = 0; k < c.taps; ++k) ASSERT_TRUE(tap()) << k;
+        t0 = now();
+        EXPECT_TRUE(d->SSS1.sameArray(d->*c.opens));
+        EXPECT_EQ(counterOf(*d, c.mode), c.counter);
+        EXPECT_EQ(d->TAPw, 0);
+        EXPECT_EQ(due("SERIHUtap"), std::vector<int64_t>{10});
+
+        until(10 + 1700);
+        EXPECT_EQ(line1(), whole(d->*c.opens));
+        EXPECT_EQ(counterOf(*d, c.mode), c.after);
+        EXPECT_EQ(d->xTAP->interactable(), c.after != 999);
+        if (c.next) {
+            // The next page comes, as with single taps.
+            EXPECT_TRUE(tap());
+            EXPECT_TRUE(d->SSS1.sameArray(d->*c.next));
+            t0 = now();
+        }
+        until(3000);
+        if (c.comesUp) {
+            EXPECT_TRUE((d->*c.comesUp)->shown());
+        }
     }
 }
 

@@ -50,6 +50,8 @@ void GameDirector::ST2C() {
     start->show();
     hazimekara->show();
     TAIboON();
+    // Continue took them out of play when the game was entered.
+    titleButtonsInteractable(true);
     ga0->image().setPicture(F01);
     TAInoPsen();
     xstart->setInteractable(sixyoki != 0);

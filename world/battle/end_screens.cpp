@@ -51,9 +51,28 @@ void GameDirector::wSkeybo() {
     itemire(10, simage10);
 }
 
+void GameDirector::clearScreenButtonsInteractable(bool on) {
+    for (Button* b : {xboTAI2, xboCma, xboCre}) b->setInteractable(on);
+}
+
+void GameDirector::gameOverButtonsInteractable(bool on) {
+    for (Button* b : {xboTAI, xboGOCONTE, xboGOs, xboGOz}) b->setInteractable(on);
+}
+
+// The fade hides all seven end-screen buttons only at 0.1 s; a second tap before then, in the same
+// frame as the first, would start a second fade over it. So the tap takes them out of play at once
+// and their pictures still go with the cover.
+void GameDirector::leaveEndScreen(Step destination) {
+    clearScreenButtonsInteractable(false);
+    gameOverButtonsInteractable(false);
+    TAIm02audio->play();
+    TAIm01audio->play();
+    fadeTo(destination);
+}
+
 void GameDirector::rebixyu() {
     alYOU = 3;
-    for (Button* b : {xboTAI2, xboCma, xboCre}) b->setInteractable(false);
+    clearScreenButtonsInteractable(false);
     ALartOP();
 }
 
@@ -72,7 +91,7 @@ void GameDirector::CLbo() {
 
 void GameDirector::wboCma() {
     MkaraIKINUKI = 2;
-    for (Button* b : {xboTAI2, xboCma, xboCre}) b->setInteractable(false);
+    clearScreenButtonsInteractable(false);
     TBK000->show();
     ATBK000->play("ATBK000fadeIn");
     Invoke(Step::KIBUNgogo, 0.8);
@@ -133,7 +152,9 @@ void GameDirector::GGGxx() {
     for (SceneObject* o : {labelA, labelB, TAP, nameG, SSSmoni, TNTN, TNhane, MGMG, wing}) o->hide();
 }
 
+// The buttons come back into play with the screen: the tap that left it last took them out.
 void GameDirector::GObo() {
+    gameOverButtonsInteractable(true);
     boTAI->show();
     boGOCONTE->show();
     boGOs->show();
@@ -143,20 +164,14 @@ void GameDirector::GObo() {
 
 void GameDirector::wboTAI() {
     menu->hide();
-    TAIm02audio->play();
-    TAIm01audio->play();
-    fadeToTitle();
+    leaveEndScreen(Step::ST2C);
 }
 
-void GameDirector::wboGOCONTE() {
-    TAIm02audio->play();
-    TAIm01audio->play();
-    fadeTo(Step::ST2G);
-}
+void GameDirector::wboGOCONTE() { leaveEndScreen(Step::ST2G); }
 
 void GameDirector::wboGOs() {
     MkaraIKINUKI = 1;
-    for (Button* b : {xboTAI, xboGOCONTE, xboGOs, xboGOz}) b->setInteractable(false);
+    gameOverButtonsInteractable(false);
     TBK000->show();
     ATBK000->play("ATBK000fadeIn");
     Invoke(Step::KIBUNgogo, 0.8);
@@ -175,9 +190,7 @@ void GameDirector::wboGOz() {
     SSS1 = SSS1SmGno1;
     SSS2 = SSS2SmGno1;
     MGMG->image().setPicture(MG01A);
-    TAIm02audio->play();
-    TAIm01audio->play();
-    fadeTo(Step::ST2GnoS);
+    leaveEndScreen(Step::ST2GnoS);
     Invoke(Step::SERIHUtap, 2.3);
     Invoke(Step::TAPon, 2.3);
 }
