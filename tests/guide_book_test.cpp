@@ -591,7 +591,7 @@ TEST_F(Book, HintChoiceFollowsTheStageTable) {
         for (const auto& [name, value] : c.flags) *intSlot(g, name) = value;
         EXPECT_EQ(g.chosenHint(), c.hint);
         g.chooseHint();
-        const int pages = c.hint ? tables::hintPageCount(c.hint) : 8;
+        const int pages = c.hint ? testing::hintPages(c.hint) : 8;
         EXPECT_EQ(g.SHnagasa, pages);
         EXPECT_TRUE(samePicture(g.hintoG->image().picture(), c.hint ? pictures[c.hint - 1] : g.hintoG22));
         for (int k = 0; k < 8; ++k) {
