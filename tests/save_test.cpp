@@ -196,7 +196,9 @@ TEST(SaveFormat, SavedValuesAreReadIntoTheirRange) {
         auto g = newGame({{c.key, c.stored}});
         GameDirector& d = g->director();
         d.Start();
-        EXPECT_EQ(*intSlot(d, c.key), c.read) << c.key << "=" << c.stored;
+        const int32_t* slot = intSlot(d, c.key);
+        ASSERT_NE(slot, nullptr) << c.key;
+        EXPECT_EQ(*slot, c.read) << c.key << "=" << c.stored;
     }
     // The completion rate stays within 100 whatever the file held.
     std::map<std::string, int32_t> all;
