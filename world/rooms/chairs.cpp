@@ -158,8 +158,7 @@ void GameDirector::wmirror() {
         return;
     }
     bokesi();
-    Mcard->show();
-    ga001->image().setPicture(ga1mirrorB);
+    drawMirrorCard();
     onitem = "鏡";
     itemhiyo();
     itemireR(16, simage16);
@@ -175,8 +174,7 @@ void GameDirector::wMcard() {
 
 void GameDirector::wMcardD() {
     bokesi();
-    Mcard->show();
-    ga001->image().setPicture(ga1mirrorB);
+    drawMirrorCard();
     playOnce(hako01OPaudio);
 }
 

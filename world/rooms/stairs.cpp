@@ -47,14 +47,15 @@ SceneObject* pressLamp(const GameDirector& d, int press) {
     }
 }
 
+// Back from the lamp panel or the corridor the door is heard closing.
+void backToDoor(GameDirector& d) {
+    d.drawStairsDoor();
+    d.playOnce(d.MONsimeaudio);
+}
+
 constexpr BackRow kBackRows[] = {
     {1, 1, [](GameDirector& d) { d.drawStairs(); }, 0},
-    {1, 2,
-     [](GameDirector& d) {
-         d.drawStairsDoor();
-         d.playOnce(d.MONsimeaudio);
-     },
-     1},
+    {1, 2, backToDoor, 1},
     {1, 11, [](GameDirector& d) { d.drawStatue2(); }, 1},
 };
 

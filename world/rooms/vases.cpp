@@ -165,10 +165,14 @@ void GameDirector::whako1OPyou() {
     donohako1 = 0;
 }
 
+void GameDirector::drawMirrorCard() {
+    Mcard->show();
+    ga001->image().setPicture(ga1mirrorB);
+}
+
 void GameDirector::drawMirrorBox() {
     if (item22[16] == 1) {
-        Mcard->show();
-        ga001->image().setPicture(ga1mirrorB);
+        drawMirrorCard();
     } else {
         mirror->show();
         ga001->image().setPicture(ga1mirrorA);
