@@ -4,13 +4,6 @@
 
 namespace mansion {
 
-void GameDirector::tableBlueButton() {
-    // Button 3 is drawn on the table only until it is taken.
-    bool onTable = item22[2] == 0;
-    GABLUEbo->setActive(onTable);
-    BLUEbo->setActive(onTable);
-}
-
 void GameDirector::wbookON() {
     bokesi();
     playOnce(lightByesaudio);
@@ -39,10 +32,8 @@ void GameDirector::wbookOFF() {
     teDOU = 0;
     bokesi();
     idoRLkesi();
-    tableBlueButton();
     gaLS->hide();
-    ga001->image().setPicture(ga4teA);
-    book4->show();
+    drawTable();
     playOnce(book2audio);
 }
 
@@ -134,9 +125,7 @@ void GameDirector::bookGO5d() {
 
 void GameDirector::bookGO5x() {
     gaLS->hide();
-    ga001->image().setPicture(ga4teA);
-    book4->show();
-    tableBlueButton();
+    drawTable();
     for (SceneObject* o : {mbookNO1, mbookNO2, hintoG, mbookNO3, mbookm, TAP, SSSmoni}) o->hide();
     MGMG->hide();
     AMGMG->play("www2");

@@ -1,5 +1,5 @@
 // The twelve rows of a records list page: caption, mark and colour by whether the record is earned.
-#include "director/fields.h"
+#include "director/game_director.h"
 
 namespace mansion {
 
@@ -18,9 +18,28 @@ const Row kRows[12] = {ROW(1), ROW(2), ROW(3), ROW(4), ROW(5), ROW(6),
 #undef ROW
 // clang-format on
 
+// Record n's two captions at index n - 1: before and after it is earned.
+struct Caption {
+    std::string GameDirector::*notEarned;
+    std::string GameDirector::*earned;
+};
+
+// clang-format off
+#define CAPTION(n) {&GameDirector::eKIROw##n##A, &GameDirector::eKIROw##n##B}
+const Caption kCaptions[36] = {
+    CAPTION(1),  CAPTION(2),  CAPTION(3),  CAPTION(4),  CAPTION(5),  CAPTION(6),
+    CAPTION(7),  CAPTION(8),  CAPTION(9),  CAPTION(10), CAPTION(11), CAPTION(12),
+    CAPTION(13), CAPTION(14), CAPTION(15), CAPTION(16), CAPTION(17), CAPTION(18),
+    CAPTION(19), CAPTION(20), CAPTION(21), CAPTION(22), CAPTION(23), CAPTION(24),
+    CAPTION(25), CAPTION(26), CAPTION(27), CAPTION(28), CAPTION(29), CAPTION(30),
+    CAPTION(31), CAPTION(32), CAPTION(33), CAPTION(34), CAPTION(35), CAPTION(36),
+};
+#undef CAPTION
+// clang-format on
+
 const std::string& caption(const GameDirector& d, int record, bool earned) {
-    std::string name = "eKIROw" + std::to_string(record) + (earned ? "B" : "A");
-    return d.*std::get<std::string GameDirector::*>(findField(name)->member);
+    const Caption& c = kCaptions[record - 1];
+    return d.*(earned ? c.earned : c.notEarned);
 }
 
 }  // namespace

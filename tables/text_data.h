@@ -1,9 +1,6 @@
 #pragma once
 // The raw lines behind text_tables.h, one list per source file.
 #include <span>
-#include <string>
-#include <string_view>
-#include <vector>
 
 namespace mansion::tables::data {
 
@@ -14,22 +11,11 @@ struct TextLine {
     const char* cells[17];
 };
 
-struct RecordCaption {
-    std::string_view notEarned;  // eKIROwnA
-    std::string_view earned;     // eKIROwnB
-    int points;
-};
-
 // Guide book, game-over talk, page pointers and page buffers, in declaration order.
 std::span<const TextLine> dialogueLines();
 // Medusa's two voice lines (line 1 and line 2 of each).
 std::span<const TextLine> medusaLines();
 // Hints 00 to 22, page by page, line 1 before line 2.
 std::span<const TextLine> hintLines();
-
-// Records 1 to 36.
-const std::vector<RecordCaption>& recordCaptions();
-// s1 to s6.
-const std::vector<std::string_view>& greetings();
 
 }  // namespace mansion::tables::data

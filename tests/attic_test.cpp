@@ -535,6 +535,7 @@ TEST(AtticBoardMemo, FiledOnceWhateverIsTappedBeforeItsCloseUp) {
     GameDirector& d = *a.d;
     for (const char* t : {"hasigo4", "ten4", "tenTOBIRA4", "bord4"}) a.tap(t);
     a.tap("bordMEMO4");
+    ASSERT_NE(d.boS->button(), nullptr);
     EXPECT_TRUE(d.boS->button()->interactable());
     EXPECT_TRUE(d.xmenu->interactable());
     a.advance(300);

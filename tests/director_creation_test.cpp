@@ -121,8 +121,11 @@ TEST(DirectorCreation, EveryStringIsSet) {
                 << f.name;
         }
     }
-    EXPECT_EQ(findField("S1xHS22x2")->length, 17);
-    EXPECT_EQ(findField("Tpassnum")->length, 5);
+    for (const auto& [name, length] : {std::pair{"S1xHS22x2", 17}, std::pair{"Tpassnum", 5}}) {
+        const FieldInfo* f = findField(name);
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_EQ(f->length, length) << name;
+    }
     for (size_t k = 0; k < 5; ++k) EXPECT_EQ(d.Tpassnum[k], "Ω");
 }
 

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "tables/text_tables.h"
 #include "tests/house_fixture.h"
 
 namespace mansion {
@@ -132,7 +131,7 @@ class ClearRate : public EndScreens, public ::testing::WithParamInterface<Rate> 
 
 TEST_P(ClearRate, CompletionLineAndTheFullMarksComment) {
     std::map<std::string, int32_t> saved;
-    for (int n = 1; n <= GetParam().records; ++n) saved["KIROpoiYOU" + std::to_string(n)] = tables::recordPoints(n);
+    for (int n = 1; n <= GetParam().records; ++n) saved["KIROpoiYOU" + std::to_string(n)] = testing::recordPoints(n);
     begin(saved);
     clearScreen();
     EXPECT_EQ(d->xCLPsen->text(), GetParam().text);

@@ -565,7 +565,9 @@ const StageCase kStages[] = {
 Line hintLine(int line, int hint, int page) {
     std::string name =
         "S" + std::to_string(line) + "xHS" + (hint < 10 ? "0" : "") + std::to_string(hint) + "x" + std::to_string(page);
-    return std::get<Line>(findField(name)->member);
+    const FieldInfo* f = findField(name);
+    if (!f || !std::holds_alternative<Line>(f->member)) return nullptr;
+    return std::get<Line>(f->member);
 }
 
 TEST_F(Book, HintChoiceFollowsTheStageTable) {
@@ -588,18 +590,25 @@ TEST_F(Book, HintChoiceFollowsTheStageTable) {
         g.hakoLbo1set = g.hakoLbo2set = g.hakoLbo3set = 0;
         for (size_t i = 0; i < 18; ++i) g.item22[i] = 0;
         for (int r = 13; r <= 32; ++r) g.recordField(r) = 0;
-        for (const auto& [name, value] : c.flags) *intSlot(g, name) = value;
+        for (const auto& [name, value] : c.flags) {
+            int32_t* slot = intSlot(g, name);
+            ASSERT_NE(slot, nullptr) << name;
+            *slot = value;
+        }
         EXPECT_EQ(g.chosenHint(), c.hint);
         g.chooseHint();
-        const int pages = c.hint ? tables::hintPageCount(c.hint) : 8;
+        const int pages = c.hint ? testing::hintPages(c.hint) : 8;
         EXPECT_EQ(g.SHnagasa, pages);
         EXPECT_TRUE(samePicture(g.hintoG->image().picture(), c.hint ? pictures[c.hint - 1] : g.hintoG22));
         for (int k = 0; k < 8; ++k) {
             SCOPED_TRACE(k);
             // The buffers refer to the hint's own lines; the ones past its pages keep what they held.
             if (c.hint && k < pages) {
-                EXPECT_TRUE(g.pageBuffer(1, k).sameArray(g.*hintLine(1, c.hint, k)));
-                EXPECT_TRUE(g.pageBuffer(2, k).sameArray(g.*hintLine(2, c.hint, k)));
+                const Line line1 = hintLine(1, c.hint, k), line2 = hintLine(2, c.hint, k);
+                ASSERT_NE(line1, nullptr);
+                ASSERT_NE(line2, nullptr);
+                EXPECT_TRUE(g.pageBuffer(1, k).sameArray(g.*line1));
+                EXPECT_TRUE(g.pageBuffer(2, k).sameArray(g.*line2));
             } else {
                 EXPECT_TRUE(g.pageBuffer(1, k).sameArray(g.S1xHS22x0));
                 EXPECT_TRUE(g.pageBuffer(2, k).sameArray(g.S2xHS22x0));

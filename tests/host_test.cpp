@@ -222,21 +222,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostScript, ::testing::Values(
 // clang-format on
 
 TEST_F(HostTest, ResumeAsksForOneInterstitialAndPauseForNone) {
-    HostRun r = script("log\npause\nlog\nresume\nlog\n");
+    // The get line marks the moment between the pause's log and the resume.
+    HostRun r = script("log\npause\nlog\nget sixyoki\nresume\nlog\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    std::vector<std::string> out = lines(r.out);
-    int ads = 0;
-    bool afterResume = false;
-    for (const auto& l : out) {
-        if (l.rfind("ad interstitial ", 0) == 0) {
-            ++ads;
-            afterResume = true;
-        } else {
-            EXPECT_NE(l.rfind("ad ", 0), 0u) << l;
+    std::vector<std::string> beforeResume, afterResume;
+    bool resumed = false;
+    for (const auto& l : lines(r.out)) {
+        if (l == "sixyoki=0") {
+            resumed = true;
+        } else if (l.rfind("ad ", 0) == 0) {
+            (resumed ? afterResume : beforeResume).push_back(l);
         }
     }
-    EXPECT_EQ(ads, 1) << r.out;
-    EXPECT_TRUE(afterResume);
+    EXPECT_TRUE(resumed) << r.out;
+    EXPECT_EQ(beforeResume, std::vector<std::string>{}) << "the start or the pause asked for an ad";
+    ASSERT_EQ(afterResume.size(), 1u) << r.out;
+    EXPECT_EQ(afterResume[0].rfind("ad interstitial ", 0), 0u) << afterResume[0];
 }
 
 // A script that never reads the log keeps only its newest events; `log` says how many went.

@@ -39,12 +39,22 @@ public:
         for (int k = 0; k < times; ++k) tap(name);
     }
 
-    bool shown(const std::string& name) const { return game->engine().scene.object(name)->shown(); }
+    // The scene's object of that name; a name the scene lacks fails the test instead of crashing it.
+    SceneObject* object(const std::string& name) const {
+        SceneObject* o = game->engine().scene.object(name);
+        if (!o) ADD_FAILURE() << "the scene has no object " << name;
+        return o;
+    }
+    bool shown(const std::string& name) const {
+        SceneObject* o = object(name);
+        return o && o->shown();
+    }
     static std::string picture(SceneObject* o) {
+        if (!o) return "no object";
         Picture* p = o->image().picture();
         return p ? p->name : "none";
     }
-    std::string picture(const std::string& object) const { return picture(game->engine().scene.object(object)); }
+    std::string picture(const std::string& name) const { return picture(object(name)); }
     // The main picture.
     std::string view() const { return picture(game->director().ga001); }
 

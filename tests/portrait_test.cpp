@@ -145,7 +145,9 @@ TEST_F(Portrait, PoseScriptsSetTheirPoseAndStartTheirMotion) {
         EXPECT_EQ(picture(d->TNTN), c.companion);
         EXPECT_EQ(d->TNhane->shown(), c.feathersShown);
         EXPECT_EQ(pending("MGkuti1"), c.stops ? 0u : 1u);
-        EXPECT_EQ(due("WingA").front(), c.firstWing);
+        const std::vector<int64_t> wing = due("WingA");
+        ASSERT_FALSE(wing.empty());
+        EXPECT_EQ(wing.front(), c.firstWing);
         EXPECT_EQ(clips(),
                   c.pops ? (std::vector<std::string>{"MGMG MGMGpop", "wing wingpop"}) : std::vector<std::string>{});
         // No talking frames of its own: the pose stays unless the earlier frame was left running.

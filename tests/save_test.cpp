@@ -2,7 +2,6 @@
 
 #include "director/fields.h"
 #include "director/save_keys.h"
-#include "tables/text_tables.h"
 #include "tests/test_support.h"
 
 namespace mansion {
@@ -63,15 +62,29 @@ TEST(SaveFormat, EachKeyIsItsField) {
     for (const auto& v : mansion::savedValues()) EXPECT_EQ(&v.in(d), intSlot(d, *v.key)) << *v.key;
 }
 
-// A saved record reads back as the points the records table gives it.
+// A saved record reads back as its points once earned: 100 in all, one for each hint heard.
 TEST(SaveFormat, RecordsReadBackAsTheirPoints) {
+    // clang-format off
+    const int points[37] = {0,
+        3, 5, 5, 5, 5, 5, 5, 4, 4, 5, 5, 5,
+        1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+        3, 3, 3, 15};
+    // clang-format on
+    int records = 0, sum = 0;
     for (const auto& v : mansion::savedValues()) {
         const std::string& key = *v.key;
         if (key.rfind("KIROpoiYOU", 0) != 0 || key == "KIROpoiYOU0") continue;
         const int n = std::stoi(key.substr(10));
-        EXPECT_EQ(v.intoRange(1), tables::recordPoints(n)) << key;
+        ASSERT_GE(n, 1) << key;
+        ASSERT_LE(n, 36) << key;
+        ++records;
+        sum += v.intoRange(1);
+        EXPECT_EQ(v.intoRange(1), points[n]) << key;
+        EXPECT_EQ(v.intoRange(7), points[n]) << key;
         EXPECT_EQ(v.intoRange(0), 0) << key;
     }
+    EXPECT_EQ(records, 36);
+    EXPECT_EQ(sum, 100);
 }
 
 struct CodeCase {
@@ -183,7 +196,9 @@ TEST(SaveFormat, SavedValuesAreReadIntoTheirRange) {
         auto g = newGame({{c.key, c.stored}});
         GameDirector& d = g->director();
         d.Start();
-        EXPECT_EQ(*intSlot(d, c.key), c.read) << c.key << "=" << c.stored;
+        const int32_t* slot = intSlot(d, c.key);
+        ASSERT_NE(slot, nullptr) << c.key;
+        EXPECT_EQ(*slot, c.read) << c.key << "=" << c.stored;
     }
     // The completion rate stays within 100 whatever the file held.
     std::map<std::string, int32_t> all;

@@ -28,9 +28,11 @@ TEST(SceneLoader, ReferencesPointAtTheItemsOfTheirOwnNames) {
     EXPECT_EQ(d.ga001, scene.object("ga001"));
     EXPECT_EQ(d.ga1A, scene.picture("ga1A"));
     EXPECT_EQ(d.Papaudio, scene.clip("Papaudio"));
+    for (const char* name : {"start", "netwaku", "HboL4", "TBK000"}) ASSERT_NE(scene.object(name), nullptr) << name;
     EXPECT_EQ(d.xstart, scene.object("start")->button());
     EXPECT_EQ(d.netwakubo, scene.object("netwaku")->button());
     EXPECT_EQ(d.tHboL4, scene.object("HboL4")->label());
+    ASSERT_NE(d.xHboL4, nullptr);
     EXPECT_EQ(&d.xHboL4->owner(), scene.object("HboL4"));
     EXPECT_NE(scene.object("TBK000")->animation(), nullptr);
     EXPECT_EQ(d.ATBK000, nullptr);  // bound by the start routine, not by the scene

@@ -65,6 +65,7 @@ TEST(Scheduler, CancelInsideAStepNeverStopsTheRunningStep) {
     t.s.invoke("self", 0.1);
     t.s.advanceTo(1000);
     EXPECT_EQ(ran, 1);
+    ASSERT_FALSE(t.trace.empty());
     EXPECT_EQ(t.trace.back(), "after@200");
 }
 
@@ -76,6 +77,7 @@ TEST(Scheduler, DelaysRoundToWholeMilliseconds) {
     t.s.advanceTo(2299);
     EXPECT_EQ(t.trace, std::vector<std::string>{"a@100"});
     t.s.advanceTo(2300);
+    ASSERT_FALSE(t.trace.empty());
     EXPECT_EQ(t.trace.back(), "b@2300");
 }
 

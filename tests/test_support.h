@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "director/save_keys.h"
 #include "director/stage_sets.h"
 #include "scene/game.h"
+#include "tables/text_tables.h"
 
 namespace mansion::testing {
 
@@ -33,6 +35,27 @@ inline std::unique_ptr<Game> startedGame(const std::map<std::string, int32_t>& s
 // Every one of the seven slots of a save holds the item of save code `code`.
 inline void fillSaveSlots(std::map<std::string, int32_t>& saved, int32_t code) {
     for (int k = 0; k < 7; ++k) saved["boxIN" + std::to_string(k)] = code;
+}
+
+// Points of record n as the catalogue gives them: what the saved record reads back as once earned.
+inline int32_t recordPoints(int n) {
+    const std::string key = "KIROpoiYOU" + std::to_string(n);
+    for (const SavedValue& v : mansion::savedValues())
+        if (*v.key == key) return v.intoRange(1);
+    return 0;
+}
+
+// Hint nn's name for line 1 or 2 of page k, as the hint table has it ("S1xHS07x3").
+inline std::string hintLineName(int line, int hint, int page) {
+    return "S" + std::to_string(line) + "xHS" + (hint < 10 ? "0" : "") + std::to_string(hint) + "x" +
+           std::to_string(page);
+}
+
+// The pages of hint nn in the hint table: its lines 1 of pages 0, 1, ... as far as they go.
+inline int hintPages(int hint) {
+    int pages = 0;
+    while (tables::textTable(hintLineName(1, hint, pages))) ++pages;
+    return pages;
 }
 
 inline MemoryPreferences& storeOf(Game& g) { return static_cast<MemoryPreferences&>(*g.engine().store); }

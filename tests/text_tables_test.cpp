@@ -8,14 +8,13 @@
 
 #include "director/fields.h"
 #include "tables/text_tables.h"
+#include "tests/test_support.h"
 
 namespace {
 
-using mansion::tables::captionText;
-using mansion::tables::hintPageCount;
-using mansion::tables::recordPoints;
 using mansion::tables::textTable;
-using mansion::tables::textTableNames;
+using mansion::testing::hintPages;
+using mansion::testing::recordPoints;
 
 // ---- helpers -------------------------------------------------------------------------------
 
@@ -73,9 +72,31 @@ bool isHintCell(std::string_view cell) {
     }
 }
 
-std::string hintField(int line, int hint, int page) {
-    return "S" + std::to_string(line) + "xHS" + (hint < 10 ? "0" : "") + std::to_string(hint) + "x" +
-           std::to_string(page);
+std::string hintField(int line, int hint, int page) { return mansion::testing::hintLineName(line, hint, page); }
+
+// The catalogue's fields of one kind, in declaration order.
+std::vector<const mansion::FieldInfo*> catalogueFields(mansion::FieldKind kind) {
+    std::vector<const mansion::FieldInfo*> out;
+    for (const auto& f : mansion::allFields())
+        if (f.kind == kind) out.push_back(&f);
+    return out;
+}
+
+// The string arrays of the catalogue that take their cells from a text table.
+std::vector<std::string_view> textTableFields() {
+    std::vector<std::string_view> out;
+    for (const auto* f : catalogueFields(mansion::FieldKind::StringArray))
+        if (textTable(f->name)) out.push_back(f->name);
+    return out;
+}
+
+// A string field's creation value in the catalogue; nullptr for a name that is not a string field.
+const std::string* catalogueText(const std::string& name) {
+    static mansion::Engine engine;
+    static const mansion::GameDirector d(engine);
+    const mansion::FieldInfo* f = mansion::findField(name);
+    if (!f || f->kind != mansion::FieldKind::String) return nullptr;
+    return &(d.*std::get<std::string mansion::GameDirector::*>(f->member));
 }
 
 std::string typed(const std::vector<std::string>& line, std::size_t cells) {
@@ -126,15 +147,13 @@ TEST(TextTables, CellsReadBackByteForByte) {
 TEST(TextTables, UnknownNamesGiveNothing) {
     for (std::string_view name : {"", "SSS3", "S1xHS00x7", "S1xHS23x0", "S3xHS00x0", "sss1", "item", "eKIROw1A"})
         EXPECT_EQ(textTable(name), nullptr) << name;
-    for (std::string_view name : {"", "eKIROw0A", "eKIROw37A", "eKIROw1C", "s0", "s7", "SSS1"})
-        EXPECT_EQ(captionText(name), nullptr) << name;
 }
 
 // ---- speech lines outside the hints --------------------------------------------------------
 
 TEST(TextTables, EveryLineFillsTheDialogueBox) {
     // The typewriter reads cells 0..15 of whatever it is pointed at.
-    for (std::string_view name : textTableNames()) {
+    for (std::string_view name : textTableFields()) {
         const auto* line = textTable(name);
         ASSERT_NE(line, nullptr) << name;
         EXPECT_GE(line->size(), 16u) << name;
@@ -169,21 +188,21 @@ TEST(HintTable, EveryHintHasItsPagesAndNoMore) {
     const int expected[] = {7, 6, 5, 6, 6, 5, 5, 6, 4, 7, 4, 7, 7, 5, 6, 6, 7, 5, 6, 5, 7, 5, 8};
     for (int hint = 0; hint <= 22; ++hint) {
         SCOPED_TRACE("hint " + std::to_string(hint));
-        EXPECT_EQ(hintPageCount(hint), expected[hint]);
+        EXPECT_EQ(hintPages(hint), expected[hint]);
         for (int page = 0; page < 8; ++page)
             for (int line : {1, 2})
                 EXPECT_EQ(textTable(hintField(line, hint, page)) != nullptr, page < expected[hint])
                     << hintField(line, hint, page);
     }
     // The buffers hold eight pages; hints 01..20 must fit in the seven that are ever typed.
-    for (int hint = 1; hint <= 20; ++hint) EXPECT_LE(hintPageCount(hint), 7) << hint;
-    for (int hint : {-1, 23}) EXPECT_EQ(hintPageCount(hint), 0) << hint;
+    for (int hint = 1; hint <= 20; ++hint) EXPECT_LE(expected[hint], 7) << hint;
+    EXPECT_EQ(hintPages(23), 0);
 }
 
 TEST(HintTable, EveryLineKeepsTheCellFormat) {
     int lines = 0;
     for (int hint = 0; hint <= 22; ++hint) {
-        for (int page = 0; page < hintPageCount(hint); ++page) {
+        for (int page = 0; page < hintPages(hint); ++page) {
             for (int lineNo : {1, 2}) {
                 const std::string name = hintField(lineNo, hint, page);
                 SCOPED_TRACE(name);
@@ -235,33 +254,18 @@ TEST(HintTable, CellCheckerRejectsWhatDoesNotBelong) {
 
 // ---- agreement with the field catalogue -----------------------------------------------------
 
-// The catalogue's fields of one kind, in declaration order.
-std::vector<const mansion::FieldInfo*> catalogueFields(mansion::FieldKind kind) {
-    std::vector<const mansion::FieldInfo*> out;
-    for (const auto& f : mansion::allFields())
-        if (f.kind == kind) out.push_back(&f);
-    return out;
-}
-
 TEST(TextTables, NamesFollowTheCatalogue) {
-    // Every string array of the catalogue with text-table content, in the same order and length.
-    std::vector<std::string_view> fromCatalogue;
-    for (const auto* f : catalogueFields(mansion::FieldKind::StringArray)) {
-        const auto* line = textTable(f->name);
-        if (!line) continue;
-        fromCatalogue.push_back(f->name);
-        EXPECT_EQ(line->size(), static_cast<std::size_t>(f->length)) << f->name;
+    // Every string array of the catalogue with text-table content has the table's length: the 51
+    // dialogue arrays, the 270 hint lines and Medusa's 4.
+    std::size_t hintLines = 0;
+    for (std::string_view name : textTableFields()) {
+        const mansion::FieldInfo* f = mansion::findField(name);
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_EQ(textTable(name)->size(), static_cast<std::size_t>(f->length)) << name;
+        if (name.size() == 9 && name.substr(2, 3) == "xHS") ++hintLines;
     }
-    EXPECT_EQ(fromCatalogue, textTableNames());
-    EXPECT_EQ(textTableNames().size(), 325u);
-    EXPECT_EQ(std::set<std::string_view>(textTableNames().begin(), textTableNames().end()).size(), 325u);
-}
-
-TEST(TextTables, CaptionsCoverTheirCatalogueStrings) {
-    std::size_t withText = 0;
-    for (const auto* f : catalogueFields(mansion::FieldKind::String))
-        if (captionText(f->name)) ++withText;
-    EXPECT_EQ(withText, 78u);  // 72 captions and 6 greetings
+    EXPECT_EQ(textTableFields().size(), 325u);
+    EXPECT_EQ(hintLines, 270u);
 }
 
 // ---- records ---------------------------------------------------------------------------------
@@ -273,7 +277,6 @@ TEST(RecordCaptions, PointsMakeAFullHundred) {
         sum += recordPoints(n);
     }
     EXPECT_EQ(sum, 100);
-    for (int n : {-1, 0, 37}) EXPECT_EQ(recordPoints(n), 0) << n;
     // Each hint heard is worth one point, records 13..32.
     for (int n = 13; n <= 32; ++n) EXPECT_EQ(recordPoints(n), 1) << n;
 }
@@ -283,7 +286,7 @@ TEST(RecordCaptions, EveryRecordHasBothCaptions) {
         for (const char* which : {"A", "B"}) {
             const std::string name = "eKIROw" + std::to_string(n) + which;
             SCOPED_TRACE(name);
-            const std::string* text = captionText(name);
+            const std::string* text = catalogueText(name);
             ASSERT_NE(text, nullptr);
             // Captions lead with the full-width colon and say something after it.
             EXPECT_EQ(text->rfind("：", 0), 0u);
@@ -297,13 +300,15 @@ TEST(RecordCaptions, HintRecordsAreNumberedInHintOrder) {
     const char* digits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
     for (int n = 1; n <= 20; ++n) {
         std::string num = n < 10 ? digits[n] : std::string(digits[n / 10]) + digits[n % 10];
-        EXPECT_EQ(*captionText("eKIROw" + std::to_string(12 + n) + "A"), "：助言その" + num);
+        const std::string* text = catalogueText("eKIROw" + std::to_string(12 + n) + "A");
+        ASSERT_NE(text, nullptr) << n;
+        EXPECT_EQ(*text, "：助言その" + num);
     }
 }
 
 TEST(RecordCaptions, GreetingsArePresent) {
     for (int n = 1; n <= 6; ++n) {
-        const std::string* text = captionText("s" + std::to_string(n));
+        const std::string* text = catalogueText("s" + std::to_string(n));
         ASSERT_NE(text, nullptr) << n;
         EXPECT_FALSE(text->empty()) << n;
     }

@@ -96,7 +96,9 @@ TEST_F(Box, EveryStarterSchedulesTheTimetableAndItsOwnEnd) {
         EXPECT_EQ(dd.xlabelB->text(), c.blanks ? " " : "old 2");
         EXPECT_EQ(dd.xTAP->interactable(), c.tapAfter);
         if (c.reaction) {
-            EXPECT_EQ(due(c.reaction).front(), 300);
+            const std::vector<int64_t> reaction = due(c.reaction);
+            ASSERT_FALSE(reaction.empty()) << c.reaction;
+            EXPECT_EQ(reaction.front(), 300);
         }
         const bool accepted = std::string(c.starter) == "SERIHUtapXXX";
         EXPECT_EQ(due("BANAzenXX"), accepted ? std::vector<int64_t>{1900} : std::vector<int64_t>{});

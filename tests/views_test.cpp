@@ -26,7 +26,13 @@ struct House {
         game->engine().log.take();
     }
     void set(const Flags& flags) {
-        for (const auto& [path, value] : flags) *intSlot(d, path) = value;
+        for (const auto& [path, value] : flags) {
+            int32_t* slot = intSlot(d, path);
+            if (slot)
+                *slot = value;
+            else
+                ADD_FAILURE() << "no integer field " << path;
+        }
     }
     std::vector<std::string> lines() {
         std::vector<std::string> out;
@@ -51,7 +57,9 @@ struct House {
         return p ? p->name : "none";
     }
     std::string pictureOf(const std::string& object) const {
-        Picture* p = game->engine().scene.object(object)->image().picture();
+        SceneObject* o = game->engine().scene.object(object);
+        if (!o) return "no object " + object;
+        Picture* p = o->image().picture();
         return p ? p->name : "none";
     }
     bool wallMode() const { return d.boL->shown() && d.boR->shown() && !d.boS->shown(); }

@@ -222,7 +222,7 @@ TEST(EscapeEnding, RunsToTheClearScreen) {
     EXPECT_FALSE(w.shown("clearG"));
     w.game->advance(10);
     EXPECT_TRUE(w.shown("clearG"));
-    EXPECT_EQ(w.game->engine().scene.object("clearG")->image().picture()->name, "CLga");
+    EXPECT_EQ(w.picture("clearG"), "CLga");
     EXPECT_EQ(w.events(), (std::vector<std::string>{"sound audioSource CLsaudio", "clip clearG CA"}));
     EXPECT_EQ(storeOf(*w.game).getInt("KIROpoiYOU36"), 15);
     EXPECT_EQ(dueTimes(*w.game, "rebixyu"), testing::at(t0 + 13200));

@@ -143,13 +143,13 @@ TEST_F(Wall4, DoorDialsOpenOnlyDownRightUpLeftUp) {
         EXPECT_EQ(d->boSjo, 1);
         for (const char* s : {"nezi4U1", "nezi4U2", "nezi4S1", "nezi4S2", "nezi4S3"}) {
             EXPECT_TRUE(shown(s)) << s;
-            EXPECT_EQ(picture(game->engine().scene.object(s)), "yaziU");
+            EXPECT_EQ(picture(s), "yaziU");
         }
         turnDials(c.taps);
         const char* arrows[5] = {"", "yaziU", "yaziR", "yaziS", "yaziL"};
         const char* displays[5] = {"nezi4U1", "nezi4U2", "nezi4S1", "nezi4S2", "nezi4S3"};
         for (size_t k = 0; k < 5; ++k)
-            EXPECT_EQ(picture(game->engine().scene.object(displays[k])), arrows[c.taps[k] % 4 + 1]) << displays[k];
+            EXPECT_EQ(picture(displays[k]), arrows[c.taps[k] % 4 + 1]) << displays[k];
         const int before = positions();
         markLog();
         tap("nobuKAI");
@@ -230,7 +230,7 @@ TEST_F(Wall4, BackArrowResetsTheDialsAndTheOpenDoorLeadsStraightIn) {
     EXPECT_FALSE(shown("nezi4U1"));
     EXPECT_EQ(d->boSjo, 0);
     tap("doornobu4");
-    for (const char* s : {"nezi4U1", "nezi4S3"}) EXPECT_EQ(picture(game->engine().scene.object(s)), "yaziU");
+    for (const char* s : {"nezi4U1", "nezi4S3"}) EXPECT_EQ(picture(s), "yaziU");
     turnDials({2, 1, 0, 3, 0});
     tap("nobuKAI");
     game->advance(700);

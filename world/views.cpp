@@ -1,7 +1,27 @@
 // The walls of the first room and the two arrow modes.
-#include "director/game_director.h"
+#include "world/views.h"
 
 namespace mansion {
+
+namespace {
+
+// Back to the wall itself: its picture, hotspots and overlays, and the arrows' wall mode.
+template <int wall>
+void backToWall(GameDirector& d) {
+    d.drawWall(wall);
+    d.idoSkesi();
+}
+
+constexpr BackRow kWallRows[] = {
+    {1, 0, backToWall<1>, 0},
+    {2, 0, backToWall<2>, 0},
+    {3, 0, backToWall<3>, 0},
+    {4, 0, backToWall<4>, 0},
+};
+
+}  // namespace
+
+std::span<const BackRow> wallBackRows() { return kWallRows; }
 
 void GameDirector::idoSkesi() {
     boR->show();

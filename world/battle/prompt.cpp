@@ -1,27 +1,49 @@
 // The last door, the battle prompt, the opening with Medusa's two pages, the start panel and the
 // item window with its timeout.
 #include "world/battle/timelines.h"
+#include "world/views.h"
 
 namespace mansion {
 
 using namespace battle;
 
+namespace {
+
+// Back from the escape key's view the handle's own opening runs once more after the back
+// arrow's, so the move sound plays twice; as the game has it.
+constexpr BackRow kBackRows[] = {
+    {1, 10, [](GameDirector& d) { d.drawLastDoor(); }, 9},
+    {1, 12, [](GameDirector& d) { d.openRoomBehindLastDoor(); }, 10},
+};
+
+}  // namespace
+
+std::span<const BackRow> lastDoorBackRows() { return kBackRows; }
+
+void GameDirector::drawLastDoor() {
+    ga001->image().setPicture(meduKO == 0 ? gaLmaeA : gaLlastB);
+    Loku->show();
+}
+
+void GameDirector::openRoomBehindLastDoor() {
+    boSjo = 10;
+    bokesi();
+    gazouKESI();
+    playOnce(idoaudio);
+    ga001->image().setPicture(gaLSODb33);
+    Loku00->show();
+}
+
 void GameDirector::wLtobira() {
     bokesi();
     playOnce(idoaudio);
-    ga001->image().setPicture(meduKO == 0 ? gaLmaeA : gaLlastB);
-    Loku->show();
+    drawLastDoor();
     boSjo = 9;
 }
 
 void GameDirector::wLoku() {
     if (meduKO != 0) {
-        boSjo = 10;
-        bokesi();
-        gazouKESI();
-        playOnce(idoaudio);
-        ga001->image().setPicture(gaLSODb33);
-        Loku00->show();
+        openRoomBehindLastDoor();
         return;
     }
     boxEN();

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "director/game_director.h"
+#include "world/views.h"
 
 namespace mansion {
 
@@ -31,8 +31,51 @@ constexpr std::string_view kSymbols[10] = {"Ω", "Δ", "Γ", "Ξ", "Σ", "Φ", "
 // Element 0 has no button and never leaves "Ω".
 constexpr std::string_view kPanelAnswer[5] = {"Ω", "Σ", "Ω", "Φ", "Ψ"};
 
-// Shows a report's page in the item close-up's layers before its report-found step files it.
+// Back targets 6 to 8 are set only up the ladder, so the ceiling comes back with its hatch open.
+constexpr BackRow kBackRows[] = {
+    {4, 6, [](GameDirector& d) { d.drawCeiling(true); }, 2},
+    {4, 7, [](GameDirector& d) { d.drawAttic(); }, 6},
+    {4, 8, [](GameDirector& d) { d.drawInnerAttic(); }, 7},
+};
+
 }  // namespace
+
+std::span<const BackRow> atticBackRows() { return kBackRows; }
+
+// ---- the views ----
+
+void GameDirector::drawCeiling(bool hatchOpen) {
+    ga001->image().setPicture(ga5tenA);
+    if (hatchOpen) {
+        GAten->image().setPicture(ga4tenOP3);
+        GAten->show();
+    }
+    ten4->show();
+}
+
+void GameDirector::drawAttic() {
+    if (tenTkai == 0) {
+        ga001->image().setPicture(ga4tenueA);
+        tenPASS4->show();
+    } else {
+        ga001->image().setPicture(ga4tenueB);
+        tenTOBIRA4->show();
+    }
+    if (item22[12] == 0) {
+        GAtenMEMO4->show();
+        tenMEMO4->show();
+    }
+}
+
+void GameDirector::drawInnerAttic() {
+    ga001->image().setPicture(ga4tenoku);
+    if (item22[14] == 0) {
+        GAtenMJH4->show();
+        mjh4->show();
+    }
+    if (item22[13] == 0) GAbord4->show();
+    bord4->show();
+}
 
 // ---- the fireplace ----
 
@@ -121,8 +164,7 @@ void GameDirector::TdOP2() {
 void GameDirector::wtenjo4() {
     playOnce(idoaudio);
     bokesi();
-    ga001->image().setPicture(ga5tenA);
-    ten4->show();
+    drawCeiling(false);
     boSjo = 2;
 }
 
@@ -130,10 +172,7 @@ void GameDirector::whasigo4() {
     playOnce(idoaudio);
     bokesi();
     gazouKESI();
-    ga001->image().setPicture(ga5tenA);
-    GAten->image().setPicture(ga4tenOP3);
-    GAten->show();
-    ten4->show();
+    drawCeiling(true);
     boSjo = 2;
 }
 
@@ -151,17 +190,7 @@ void GameDirector::wten4() {
     playOnce(idoaudio);
     bokesi();
     gazouKESI();
-    if (tenTkai == 0) {
-        ga001->image().setPicture(ga4tenueA);
-        tenPASS4->show();
-    } else {
-        ga001->image().setPicture(ga4tenueB);
-        tenTOBIRA4->show();
-    }
-    if (item22[12] == 0) {
-        GAtenMEMO4->show();
-        tenMEMO4->show();
-    }
+    drawAttic();
     boSjo = 6;
 }
 
@@ -270,13 +299,7 @@ void GameDirector::wtenTOBIRA4() {
     playOnce(idoaudio);
     bokesi();
     gazouKESI();
-    ga001->image().setPicture(ga4tenoku);
-    if (item22[14] == 0) {
-        GAtenMJH4->show();
-        mjh4->show();
-    }
-    if (item22[13] == 0) GAbord4->show();
-    bord4->show();
+    drawInnerAttic();
     boSjo = 7;
 }
 

@@ -1,7 +1,7 @@
 // Wall 1's chairs with the cipher on the seat and button 1 behind the right chair, and what the
 // opened pedestal boxes hold: the coin, the hand mirror with the message card, and the faucet
 // that fills bottle 2 into bottle 3.
-#include "director/game_director.h"
+#include "world/views.h"
 
 namespace mansion {
 
@@ -37,17 +37,32 @@ void waterOn(GameDirector& d) {
     d.GAsuido->show();
 }
 
+// Back from the seat: the chairs stand pushed in, in close-up mode.
+void backToChairs(GameDirector& d) {
+    d.drawChairs();
+    d.idoRLkesi();
+    d.isuBOTANyou = 0;
+}
+
+constexpr BackRow kBackRows[] = {{1, 4, backToChairs, 0}};
+
 }  // namespace
+
+std::span<const BackRow> chairsBackRows() { return kBackRows; }
 
 // ---- the chair close-up and its seat ----
 
-void GameDirector::wisu1() {
-    playOnce(idoaudio);
-    bokesi();
+void GameDirector::drawChairs() {
     ga001->image().setPicture(ga1isu0);
     isuRa1->show();
     isuLa1->show();
     isuSbo->show();
+}
+
+void GameDirector::wisu1() {
+    playOnce(idoaudio);
+    bokesi();
+    drawChairs();
     idoRLkesi();
     isuBOTANyou = 0;
 }
@@ -143,8 +158,7 @@ void GameDirector::wmirror() {
         return;
     }
     bokesi();
-    Mcard->show();
-    ga001->image().setPicture(ga1mirrorB);
+    drawMirrorCard();
     onitem = "鏡";
     itemhiyo();
     itemireR(16, simage16);
@@ -160,8 +174,7 @@ void GameDirector::wMcard() {
 
 void GameDirector::wMcardD() {
     bokesi();
-    Mcard->show();
-    ga001->image().setPicture(ga1mirrorB);
+    drawMirrorCard();
     playOnce(hako01OPaudio);
 }
 

@@ -1,6 +1,6 @@
 // Behind wall 1's door: the corridor, device Q with its screws, hole and can, the snake at the
 // gate, and room Z with statue D, the sword, the lever and the fence before the last door.
-#include "director/game_director.h"
+#include "world/views.h"
 
 namespace mansion {
 
@@ -42,7 +42,66 @@ constexpr Cue kLever[] = {
     {3600, Step::TrebaOP6},
 };
 
+// clang-format off
+constexpr BackRow kBackRows[] = {
+    {1, 5, [](GameDirector& d) { d.drawCorridor(); }, 2},
+    {1, 6, [](GameDirector& d) { d.drawGate(); }, 5},
+    {1, 7, [](GameDirector& d) { d.drawRoomZ(); }, 6},
+    {1, 8, [](GameDirector& d) { d.drawDeviceQ(); }, 5},
+    {1, 9, [](GameDirector& d) { d.drawOpenFence(); }, 7},
+};
+// clang-format on
+
 }  // namespace
+
+std::span<const BackRow> corridorBackRows() { return kBackRows; }
+
+// ---- the views ----
+
+void GameDirector::drawCorridor() {
+    ga001->image().setPicture(ga1roukaA);
+    roukaXXdraw();
+    roukaL1->show();
+    roukaS1->show();
+}
+
+void GameDirector::drawDeviceQ() {
+    ga001->image().setPicture(Qdou == 2 ? ga1QzenB : ga1QzenA);
+    Qsita1->show();
+    Que1->show();
+}
+
+void GameDirector::drawGate() {
+    if (sakuKAI != 0)
+        ga001->image().setPicture(ga1monC);
+    else if (hebiKAI != 0)
+        ga001->image().setPicture(ga1monB);
+    else
+        ga001->image().setPicture(ga1monH1);
+    hebi1->show();
+    if (sakuKAI == 0 && hebiKAI != 0 && item22[11] == 0) GAsss->show();
+}
+
+void GameDirector::drawRoomZ() {
+    ga001->image().setPicture(ga1ZsituB);
+    heisiD1->show();
+    if (sakuKAI == 1) {
+        GAsakuOP1->image().setPicture(ga1sakuOP3);
+        GAsakuOP1->show();
+    } else {
+        reba1->show();
+    }
+    if (item22[11] == 0) {
+        sod1->show();
+        GAsod1->show();
+    }
+    saku1->show();
+}
+
+void GameDirector::drawOpenFence() {
+    ga001->image().setPicture(ga1LASTt);
+    Ltobira->show();  // the way to the last door
+}
 
 // ---- the corridor ----
 
@@ -63,12 +122,9 @@ void GameDirector::roukaXXdraw() {
 // The door opens onto the corridor: its own two door sounds, no move sound, the arrows as they are.
 void GameDirector::OtobiraKAI() {
     bokesi();
-    ga001->image().setPicture(ga1roukaA);
-    roukaXXdraw();
+    drawCorridor();
     playOnce(MONsimeaudio);
     playOnce(MONakeaudio);
-    roukaL1->show();
-    roukaS1->show();
     boSjo = 2;
 }
 
@@ -76,9 +132,7 @@ void GameDirector::wroukaL1() {
     playOnce(idoaudio);
     GAroukaXX->hide();
     bokesi();
-    ga001->image().setPicture(Qdou == 2 ? ga1QzenB : ga1QzenA);
-    Qsita1->show();
-    Que1->show();
+    drawDeviceQ();
     boSjo = 5;
 }
 
@@ -86,14 +140,7 @@ void GameDirector::wroukaS1() {
     playOnce(idoaudio);
     GAroukaXX->hide();
     bokesi();
-    if (sakuKAI != 0)
-        ga001->image().setPicture(ga1monC);
-    else if (hebiKAI != 0)
-        ga001->image().setPicture(ga1monB);
-    else
-        ga001->image().setPicture(ga1monH1);
-    hebi1->show();
-    if (sakuKAI == 0 && hebiKAI != 0 && item22[11] == 0) GAsss->show();
+    drawGate();
     boSjo = 5;
 }
 
@@ -227,19 +274,7 @@ void GameDirector::whebi1() {
         playOnce(idoaudio);
         bokesi();
         gazouKESI();
-        ga001->image().setPicture(ga1ZsituB);
-        heisiD1->show();
-        reba1->show();
-        if (sakuKAI == 1) {
-            GAsakuOP1->image().setPicture(ga1sakuOP3);
-            GAsakuOP1->show();
-            reba1->hide();
-        }
-        if (item22[11] == 0) {
-            sod1->show();
-            GAsod1->show();
-        }
-        saku1->show();
+        drawRoomZ();
         boSjo = 6;
         return;
     }
@@ -298,8 +333,7 @@ void GameDirector::wsaku1() {
     bokesi();
     gazouKESI();
     if (sakuKAI == 1) {
-        ga001->image().setPicture(ga1LASTt);
-        Ltobira->show();  // the way to the last door
+        drawOpenFence();
     } else {
         ga001->image().setPicture(ga1sakuM);
     }

@@ -1,6 +1,6 @@
 // Wall 1's stairs: the left side with button 2, soldier statue 2 and the report inside it, and the
 // door with its knob and the colour-lamp lock that opens the way to the corridor.
-#include "director/game_director.h"
+#include "world/views.h"
 
 namespace mansion {
 
@@ -47,17 +47,51 @@ SceneObject* pressLamp(const GameDirector& d, int press) {
     }
 }
 
+// Back from the lamp panel or the corridor the door is heard closing.
+void backToDoor(GameDirector& d) {
+    d.drawStairsDoor();
+    d.playOnce(d.MONsimeaudio);
+}
+
+constexpr BackRow kBackRows[] = {
+    {1, 1, [](GameDirector& d) { d.drawStairs(); }, 0},
+    {1, 2, backToDoor, 1},
+    {1, 11, [](GameDirector& d) { d.drawStatue2(); }, 1},
+};
+
 }  // namespace
+
+std::span<const BackRow> stairsBackRows() { return kBackRows; }
 
 // ---- the stairs and their three children ----
 
-void GameDirector::wkaidan1() {
-    playOnce(idoaudio);
-    bokesi();
+void GameDirector::drawStairs() {
     ga001->image().setPicture(ga1no1);
     tobira1->show();
     kaiRbo->show();
     kaiL1->show();
+}
+
+void GameDirector::drawStairsDoor() {
+    ga001->image().setPicture(ga1no1no1);
+    if (OTPkai == 1) {
+        OtobiraKAI1->show();
+    } else {
+        Ktobira1->show();
+        nobu1->show();
+    }
+}
+
+void GameDirector::drawStatue2() {
+    ga001->image().setPicture(ga1heisi2A);
+    heisi2MARK->show();
+    heisi2MHbo->show();
+}
+
+void GameDirector::wkaidan1() {
+    playOnce(idoaudio);
+    bokesi();
+    drawStairs();
     idoRLkesi();
 }
 
@@ -76,9 +110,7 @@ void GameDirector::wkaiL1() {
 void GameDirector::wkaiRbo() {
     playOnce(idoaudio);
     bokesi();
-    ga001->image().setPicture(ga1heisi2A);
-    heisi2MARK->show();
-    heisi2MHbo->show();
+    drawStatue2();
     boSjo = 1;
 }
 
@@ -93,13 +125,7 @@ void GameDirector::wheisi2MARK() {
 void GameDirector::wtobira1() {
     playOnce(idoaudio);
     bokesi();
-    ga001->image().setPicture(ga1no1no1);
-    if (OTPkai == 1) {
-        OtobiraKAI1->show();
-    } else {
-        Ktobira1->show();
-        nobu1->show();
-    }
+    drawStairsDoor();
     boSjo = 1;
 }
 

@@ -3,7 +3,7 @@
 // The coin in the left box is taken here; the other contents belong to the chairs and faucet.
 #include <string>
 
-#include "director/game_director.h"
+#include "world/views.h"
 
 namespace mansion {
 
@@ -46,19 +46,40 @@ Keypad keypadOf(GameDirector& d) {
 constexpr Step kKeyFlashOff[9] = {Step::SxH1no1, Step::SxH1no2, Step::SxH1no3, Step::SxH2no1, Step::SxH2no2,
                                   Step::SxH2no3, Step::SxH3no1, Step::SxH3no2, Step::SxH3no3};
 
+// Back from a box: the faucet and the keypad stop, and a box that was opened closes.
+void backToVases(GameDirector& d) {
+    d.drawVases();
+    d.Jdou = 0;
+    d.hakoSdoko = 0;
+    d.hakoSnum = 0;
+    if (d.aketaZO == 1) {
+        d.playOnce(d.hakoCLaudio);
+        d.wwwaudio->stop();
+    }
+    d.aketaZO = 0;
+}
+
+constexpr BackRow kBackRows[] = {{1, 3, backToVases, 0}};
+
 }  // namespace
 
+std::span<const BackRow> vasesBackRows() { return kBackRows; }
+
 // ---- the vases and the box close-ups ----
+
+void GameDirector::drawVases() {
+    ga001->image().setPicture(ga1kabinA);
+    showAll({kabinL1, kabinR1, kabinS1});
+    if (hakoLbo1set == 1) bo2A->show();
+    if (hakoLbo2set == 1) bo2B->show();
+    if (hakoLbo3set == 1) bo2C->show();
+}
 
 void GameDirector::wkabin1() {
     playOnce(idoaudio);
     bokesi();
-    ga001->image().setPicture(ga1kabinA);
-    showAll({kabinL1, kabinR1, kabinS1});
+    drawVases();
     idoRLkesi();
-    if (hakoLbo1set == 1) bo2A->show();
-    if (hakoLbo2set == 1) bo2B->show();
-    if (hakoLbo3set == 1) bo2C->show();
 }
 
 void GameDirector::wkabinL1() {
@@ -144,10 +165,14 @@ void GameDirector::whako1OPyou() {
     donohako1 = 0;
 }
 
+void GameDirector::drawMirrorCard() {
+    Mcard->show();
+    ga001->image().setPicture(ga1mirrorB);
+}
+
 void GameDirector::drawMirrorBox() {
     if (item22[16] == 1) {
-        Mcard->show();
-        ga001->image().setPicture(ga1mirrorB);
+        drawMirrorCard();
     } else {
         mirror->show();
         ga001->image().setPicture(ga1mirrorA);

@@ -1,6 +1,6 @@
 // Walls 2 and 3 of the first room: the desk with bottle 1, statue A, and the exit door whose
 // keyhole takes the key and plays the escape ending up to the clear screen.
-#include "director/game_director.h"
+#include "world/views.h"
 
 namespace mansion {
 
@@ -16,7 +16,21 @@ constexpr Cue kEscapeEnding[] = {
 // key's).
 constexpr int kCleanEscapeFlags[] = {3, 4, 5, 6, 8, 9, 10, 12, 13, 15};
 
+// Targets 2 and 4 of wall 2 and 4 of wall 3 are set by nothing of these walls; a back tap there
+// draws nothing and the next one draws the wall.
+// clang-format off
+constexpr BackRow kBackRows[] = {
+    {2, 1, [](GameDirector& d) { d.drawStatueA(); }, 0},
+    {2, 2, nullptr, 0},
+    {2, 4, nullptr, 0},
+    {3, 1, [](GameDirector& d) { d.drawExitDoor(); }, 0},
+    {3, 4, nullptr, 0},
+};
+// clang-format on
+
 }  // namespace
+
+std::span<const BackRow> wall23BackRows() { return kBackRows; }
 
 // ---- wall 2 ----
 
@@ -52,6 +66,10 @@ void GameDirector::wheisiA2() {
     gazouKESI();
     idoRLkesi();
     playOnce(idoaudio);
+    drawStatueA();
+}
+
+void GameDirector::drawStatueA() {
     smkA2->show();
     ga001->image().setPicture(ga2heiseiA);
 }
@@ -69,6 +87,10 @@ void GameDirector::wtobira3() {
     idoRLkesi();
     playOnce(idoaudio);
     bokesi();
+    drawExitDoor();
+}
+
+void GameDirector::drawExitDoor() {
     ga001->image().setPicture(ga3no1);
     nobu3->show();
 }

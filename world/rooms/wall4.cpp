@@ -1,6 +1,6 @@
 // Wall 4: the table with the guide book and button 3, the door with its five arrow dials, and
 // the back room with the bed, statue C, the bed box holding the apple, and the cup.
-#include "director/game_director.h"
+#include "world/views.h"
 
 namespace mansion {
 
@@ -25,7 +25,69 @@ void hideDialDisplays(GameDirector& d) {
 constexpr int32_t kBoxFirstSix = 231143;
 constexpr int kBoxLastKey = 2;
 
+// Back to the door: the door closes behind the player once it is open.
+void backToDoor(GameDirector& d) {
+    d.drawDoor4();
+    if (d.door4kai == 1) d.playOnce(d.sinTcloseaudio);
+}
+
+// Back from the statue by the bed the move sound plays a second time, on purpose.
+void backToStatueC(GameDirector& d) {
+    d.drawStatueC();
+    d.playOnce(d.idoaudio);
+}
+
+constexpr BackRow kBackRows[] = {
+    {4, 1, backToDoor, 0},
+    {4, 2, [](GameDirector& d) { d.drawBackRoom(); }, 1},
+    {4, 3, [](GameDirector& d) { d.drawBed(); }, 2},
+    {4, 4, [](GameDirector& d) { d.drawBedTop(); }, 3},
+    {4, 5, backToStatueC, 3},
+};
+
 }  // namespace
+
+std::span<const BackRow> wall4BackRows() { return kBackRows; }
+
+// ---- the views ----
+
+void GameDirector::drawDoor4() {
+    // The dials start over every time the door comes into view.
+    nezi4U1m = nezi4U2m = nezi4S1m = nezi4S2m = nezi4S3m = 1;
+    hideDialDisplays(*this);
+    ga001->image().setPicture(ga4door);
+    doornobu4->show();
+}
+
+void GameDirector::drawBackRoom() {
+    ga001->image().setPicture(ga5zen);
+    bed4->show();
+    cup4->show();
+    danro4->show();
+    if (tenKAI != 0) {
+        hasigo4->show();
+        GAhasigo->show();
+    } else {
+        tenjo4->show();
+    }
+}
+
+void GameDirector::drawBed() {
+    ga001->image().setPicture(ga5bed);
+    bedonL4->show();
+    heisiC4->show();
+}
+
+void GameDirector::drawBedTop() {
+    ga001->image().setPicture(ga5hakoA);
+    e4->show();
+    hako4->show();
+}
+
+void GameDirector::drawStatueC() {
+    ga001->image().setPicture(ga4heisiC);
+    smk4->show();
+}
 
 // ---- the table ----
 
@@ -35,16 +97,17 @@ void GameDirector::wteble4() {
     bokesi();
     idoRLkesi();
     gazouKESI();
+    drawTable();
+    playOnce(idoaudio);
+}
+
+void GameDirector::drawTable() {
     ga001->image().setPicture(ga4teA);
     book4->show();
-    if (item22[2] == 0) {
-        GABLUEbo->show();
-        BLUEbo->show();
-    } else {
-        GABLUEbo->hide();
-        BLUEbo->hide();
-    }
-    playOnce(idoaudio);
+    // Button 3 is drawn on the table only until it is taken.
+    const bool onTable = item22[2] == 0;
+    GABLUEbo->setActive(onTable);
+    BLUEbo->setActive(onTable);
 }
 
 // The book lying open; its two buttons belong to the guide book.
@@ -107,10 +170,7 @@ void GameDirector::wdoor4() {
     bokesi();
     gazouKESI();
     idoRLkesi();
-    nezi4U1m = nezi4U2m = nezi4S1m = nezi4S2m = nezi4S3m = 1;
-    hideDialDisplays(*this);
-    ga001->image().setPicture(ga4door);
-    doornobu4->show();
+    drawDoor4();
     playOnce(idoaudio);
 }
 
@@ -133,16 +193,7 @@ void GameDirector::wdoornobu4() {
         playOnce(idoaudio);
         return;
     }
-    ga001->image().setPicture(ga5zen);
-    bed4->show();
-    cup4->show();
-    danro4->show();
-    if (tenKAI == 1) {
-        hasigo4->show();
-        GAhasigo->show();
-    } else {
-        tenjo4->show();
-    }
+    drawBackRoom();
     boSjo = 1;
     playOnce(sinTopenaudio);
 }
@@ -208,17 +259,14 @@ void GameDirector::d4time2() {
 void GameDirector::wbed4() {
     bokesi();
     gazouKESI();
-    ga001->image().setPicture(ga5bed);
-    bedonL4->show();
-    heisiC4->show();
+    drawBed();
     boSjo = 2;
     playOnce(idoaudio);
 }
 
 void GameDirector::wheisiC4() {
     bokesi();
-    ga001->image().setPicture(ga4heisiC);
-    smk4->show();
+    drawStatueC();
     boSjo = 3;
     playOnce(idoaudio);
 }
@@ -232,9 +280,7 @@ void GameDirector::smkC4() {
 
 void GameDirector::wbedonL4() {
     bokesi();
-    ga001->image().setPicture(ga5hakoA);
-    e4->show();
-    hako4->show();
+    drawBedTop();
     boSjo = 3;
     playOnce(idoaudio);
 }
@@ -249,9 +295,7 @@ void GameDirector::we4() {
 
 void GameDirector::weURA4() {
     bokesi();
-    ga001->image().setPicture(ga5hakoA);
-    e4->show();
-    hako4->show();
+    drawBedTop();
     playOnce(KANkaaudio);
 }
 
@@ -363,11 +407,15 @@ void GameDirector::wapple4() {
 
 // ---- the cup ----
 
+void GameDirector::drawCup() {
+    ga001->image().setPicture(ga5cup1);
+    cupON4->show();
+}
+
 void GameDirector::wcup4() {
     bokesi();
     gazouKESI();
-    ga001->image().setPicture(ga5cup1);
-    cupON4->show();
+    drawCup();
     boSjo = 2;
     playOnce(idoaudio);
 }
@@ -381,8 +429,7 @@ void GameDirector::wcupON4() {
 
 void GameDirector::wcupOFF4() {
     bokesi();
-    ga001->image().setPicture(ga5cup1);
-    cupON4->show();
+    drawCup();
     boSjo = 2;
     playOnce(cupOFFaudio);
 }
