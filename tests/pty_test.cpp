@@ -10,8 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "platform/sqlite_preferences.h"
 
 extern char** environ;
 
@@ -40,6 +43,11 @@ public:
         return out;
     }
     std::string cursorLine() const { return line(row_); }
+    std::vector<std::string> lines() const {
+        std::vector<std::string> out;
+        for (size_t r = 0; r < lines_.size(); ++r) out.push_back(line(r));
+        return out;
+    }
     bool hasLine(const std::string& text) const {
         for (size_t r = 0; r < lines_.size(); ++r)
             if (line(r) == text) return true;
@@ -68,12 +76,20 @@ private:
         }
         if (escape_) return escape(c);
         switch (c) {
-        case '\r': col_ = 0; break;
-        case '\n': down(1); break;
-        case '\b': col_ = col_ ? col_ - 1 : 0; break;
-        case 0x1b: escape_ = true, params_.clear(); break;
-        default:
-            if (c >= 0x20) put(std::string(1, static_cast<char>(c)), 1);
+            case '\r':
+                col_ = 0;
+                break;
+            case '\n':
+                down(1);
+                break;
+            case '\b':
+                col_ = col_ ? col_ - 1 : 0;
+                break;
+            case 0x1b:
+                escape_ = true, params_.clear();
+                break;
+            default:
+                if (c >= 0x20) put(std::string(1, static_cast<char>(c)), 1);
         }
     }
 
@@ -100,25 +116,38 @@ private:
         const size_t k = n ? n : 1;
         Row& row = lines_[row_];
         switch (c) {
-        case 'A': row_ = row_ >= k ? row_ - k : 0; break;
-        case 'B': down(k); break;
-        case 'C': col_ = std::min(columns_ - 1, col_ + k); break;
-        case 'D': col_ = col_ >= k ? col_ - k : 0; break;
-        case 'G': col_ = std::min(columns_ - 1, k - 1); break;
-        case 'K':
-            if (row.size() > col_) row.resize(col_);
-            break;
-        case 'J':
-            if (row.size() > col_) row.resize(col_);
-            lines_.resize(row_ + 1);
-            break;
-        case '@':
-            if (row.size() > col_) row.insert(row.begin() + static_cast<long>(col_), k, " ");
-            break;
-        case 'P':
-            if (row.size() > col_) row.erase(row.begin() + static_cast<long>(col_), row.begin() + static_cast<long>(std::min(row.size(), col_ + k)));
-            break;
-        default: break;  // colours, modes
+            case 'A':
+                row_ = row_ >= k ? row_ - k : 0;
+                break;
+            case 'B':
+                down(k);
+                break;
+            case 'C':
+                col_ = std::min(columns_ - 1, col_ + k);
+                break;
+            case 'D':
+                col_ = col_ >= k ? col_ - k : 0;
+                break;
+            case 'G':
+                col_ = std::min(columns_ - 1, k - 1);
+                break;
+            case 'K':
+                if (row.size() > col_) row.resize(col_);
+                break;
+            case 'J':
+                if (row.size() > col_) row.resize(col_);
+                lines_.resize(row_ + 1);
+                break;
+            case '@':
+                if (row.size() > col_) row.insert(row.begin() + static_cast<long>(col_), k, " ");
+                break;
+            case 'P':
+                if (row.size() > col_)
+                    row.erase(row.begin() + static_cast<long>(col_),
+                              row.begin() + static_cast<long>(std::min(row.size(), col_ + k)));
+                break;
+            default:
+                break;  // colours, modes
         }
     }
 
@@ -147,6 +176,12 @@ private:
     std::string utf8_;
 };
 
+struct Start {
+    bool shell = false;
+    unsigned short columns = 80;
+    std::map<std::string, int32_t> saved;  // keys of a save file to play on, instead of memory
+};
+
 class PtyHost : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -169,7 +204,8 @@ protected:
     // With `shell` a small job-control shell runs it in a process group of its own, as a login
     // shell would: a Ctrl-Z stops it, the shell prints "[stopped]", and after a second it brings
     // the host back to the foreground and continues it.
-    void start(bool shell = false) {
+    void start(const Start& how = Start()) {
+        const bool shell = how.shell;
         std::vector<std::string> envText;
         for (char** e = environ; *e; ++e) {
             std::string kv = *e;
@@ -183,12 +219,19 @@ protected:
         std::vector<char*> envp;
         for (auto& s : envText) envp.push_back(s.data());
         envp.push_back(nullptr);
-        std::string exe = MANSION_HOST, memory = "--memory";
-        char* argv[] = {exe.data(), memory.data(), nullptr};
+        std::string exe = MANSION_HOST, store = "--memory", file = (dir_ / "progress.db").string();
+        if (!how.saved.empty()) {
+            auto prefs = mansion::SqlitePreferences::open(file);
+            for (const auto& [k, v] : how.saved) prefs->setInt(k, v);
+            prefs->flush();
+            store = "--save";
+        }
+        char* argv[] = {exe.data(), store.data(), how.saved.empty() ? nullptr : file.data(), nullptr};
+        screen_ = ScreenModel(how.columns);
 
         winsize ws{};
         ws.ws_row = 40;
-        ws.ws_col = 80;
+        ws.ws_col = how.columns;
         pid_ = ::forkpty(&master_, nullptr, nullptr, &ws);
         ASSERT_GE(pid_, 0) << std::strerror(errno);
         if (pid_ == 0) {
@@ -345,7 +388,9 @@ TEST_F(PtyHost, TabCompletes) {
 // Ctrl-Z sends the app to the background as pause does and stops the host; continued, it comes
 // back as resume does, with its clock where it stood and the typed line as it was.
 TEST_F(PtyHost, CtrlZStopsTheGameUntilItComesBack) {
-    start(true);
+    Start how;
+    how.shell = true;
+    start(how);
     type("tap hazi");
     ASSERT_TRUE(waitForInputLine("> tap hazi")) << screen_.text();
     type("\x1a");
@@ -367,6 +412,48 @@ TEST_F(PtyHost, CtrlZStopsTheGameUntilItComesBack) {
     const size_t mark = seen_.size();
     type("mekara\r");
     EXPECT_TRUE(waitFor("* sound TAIm01audio", mark)) << seen_;
+}
+
+// On a narrow terminal the lines of names wrap between names, the rest indented under the first.
+TEST_F(PtyHost, NamesWrapAtTheTerminalsWidth) {
+    Start how;
+    how.columns = 40;
+    start(how);
+    for (const char* line : {"slots: box[0]=空 box[1]=空 box[2]=空", "       box[3]=空 box[4]=空 box[5]=空",
+                             "       box[6]=空", "tappable: hKOUKOU hazimekara SNS", "          ReviewBO TBK",
+                             "disabled: start box0 box1 box2 box3 box4", "          box5 box6"})
+        EXPECT_TRUE(screen_.hasLine(line)) << line << " in\n" << screen_.text();
+}
+
+// The dialogue box types its page on one line that grows in place, not on a line per frame.
+TEST_F(PtyHost, TypedLineGrowsInPlace) {
+    Start how;
+    how.saved = {{"sixyoki", 1}};
+    start(how);
+    // Continue, turn right to wall 4, the table, the book on it, opened.
+    const std::pair<const char*, const char*> route[] = {
+        {"start", " boR"}, {"boR", " teble4"}, {"teble4", " book4"}, {"book4", " bookON"}, {"bookON", nullptr}};
+    for (const auto& [tap, next] : route) {
+        // Each tap once the room takes it.
+        ASSERT_TRUE(waitUntil([&] {
+            for (size_t at = seen_.find("tappable:"); at != std::string::npos; at = seen_.find("tappable:", at + 1)) {
+                const std::string line = seen_.substr(at, seen_.find('\n', at) - at) + " ";
+                if (line.find(std::string(" ") + tap + " ") != std::string::npos) return true;
+            }
+            return false;
+        })) << tap
+            << "\n"
+            << seen_;
+        type(std::string("tap ") + tap + "\r");
+        ASSERT_TRUE(waitFor(std::string("> tap ") + tap + "\n")) << seen_;
+        if (next) seen_.erase(0, seen_.rfind("> tap "));
+    }
+    const std::string page = "+ labelA: \"迷えるあなたに救いを与えましょう・・・\"";
+    ASSERT_TRUE(waitForLine(page)) << screen_.text();
+    size_t typed = 0;
+    for (const std::string& l : screen_.lines())
+        if (l.rfind("+ labelA: \"迷", 0) == 0) ++typed;
+    EXPECT_EQ(typed, 1u) << screen_.text();
 }
 
 #endif
