@@ -200,7 +200,13 @@ int Host::msToNextDue() const {
 int Host::runInteractive(int fd) {
     realBase_ = steadyMs();
     realSeen_ = 0;
-    if (::isatty(fd) == 1 && ::isatty(STDOUT_FILENO) == 1) return runTerminal(fd);
+    if (::isatty(fd) == 1 && ::isatty(STDOUT_FILENO) == 1) {
+        try {
+            return runTerminal(fd);
+        } catch (const TerminalError& e) {
+            err_ << "mansion: " << e.what() << "; reading plain lines\n";
+        }
+    }
     return runLines(fd);
 }
 

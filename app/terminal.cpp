@@ -40,9 +40,9 @@ void handleSignals(void (*handler)(int)) {
     for (int sig : kSignals) sigaction(sig, &sa, nullptr);
 }
 
-const char* promptText(EditLine*) { return "> "; }
-
 constexpr const char* kPrompt = "> ";
+
+const char* promptText(EditLine*) { return kPrompt; }
 
 std::vector<std::string> splitWords(const std::string& text) {
     std::vector<std::string> out;
@@ -74,6 +74,12 @@ Terminal::Terminal(int in, int out, Completion complete)
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
     el_ = el_init_fd("mansion", stdin, stdout, stderr, in_, outFd_, STDERR_FILENO);
     history_ = history_init();
+    if (!el_ || !history_) {
+        if (el_) el_end(el_);
+        if (history_) history_end(history_);
+        handleSignals(SIG_DFL);
+        throw TerminalError("the line editor cannot start");
+    }
     HistEvent ev;
     history(history_, &ev, H_SETSIZE, 500);
     history(history_, &ev, H_SETUNIQUE, 1);

@@ -2,6 +2,7 @@
 #include <termios.h>
 
 #include <functional>
+#include <stdexcept>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -10,6 +11,11 @@ typedef struct editline EditLine;
 typedef struct history History;
 
 namespace mansion {
+
+class TerminalError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The player's terminal while playing. The line being typed is edited by libedit and stays whole
 // at the bottom: whatever the game prints goes above it, and the line is drawn again with what was
