@@ -155,20 +155,34 @@ bool Host::drawChanges() {
     Screen now = captureScreen(game_);
     Screen changes = screenChanges(drawn_, now);
     if (changes.empty() && !events) return false;
-    // At a terminal a label that only gains text (the dialogue box typing) is written over in place.
+    // At a terminal a label that only gains text (the dialogue box typing) is written over in place:
+    // the last such label of the batch goes on the live line.
+    std::vector<char> grew(changes.size(), 0);
     const ScreenLine* grown = nullptr;
-    if (terminal_) {
-        for (const auto& c : changes) {
-            if (c.kind != ScreenLine::Kind::Label || c.text.rfind("+ ", 0) != 0) continue;
-            for (const auto& old : drawn_)
-                if (old.key == c.key && grows("+ " + old.text, c.text)) grown = &c;
-        }
-        if (grown && grown->key != terminal_->liveKey()) terminal_->commitLive();
+    const std::string live = terminal_ ? terminal_->liveKey() : std::string();
+    bool liveChanges = false;
+    for (size_t i = 0; terminal_ && i < changes.size(); ++i) {
+        const ScreenLine& c = changes[i];
+        liveChanges = liveChanges || c.key == live;
+        if (c.kind != ScreenLine::Kind::Label || c.text.rfind("+ ", 0) != 0) continue;
+        for (const auto& old : drawn_)
+            if (old.key == c.key && grows("+ " + old.text, c.text)) grew[i] = 1, grown = &c;
     }
+    // A live line that something else takes over stays where it stands, before this batch.
+    if (grown && grown->key != live && !liveChanges) terminal_->commitLive();
     std::string block;
-    for (const auto& c : changes) {
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const ScreenLine& c = changes[i];
         if (&c == grown) continue;
-        if (terminal_ && c.key == terminal_->liveKey()) terminal_->commitLive();
+        if (terminal_ && !live.empty() && c.key == live) {
+            // The live line's last text stays in its place.
+            if (grew[i]) {
+                terminal_->live(c.key, c.text);
+                terminal_->commitLive();
+                continue;
+            }
+            terminal_->commitLive();
+        }
         block += printed(c) + "\n";
     }
     if (events || !block.empty()) {
