@@ -328,7 +328,10 @@ int Host::runTerminal(int fd) {
         std::string line;
         switch (terminal.read(line)) {
         case Terminal::Input::End: return 0;
-        case Terminal::Input::None: break;
+        case Terminal::Input::None:
+            // A terminal that hung up reads as nothing for ever.
+            if (p[0].revents & (POLLHUP | POLLERR)) return 0;
+            break;
         case Terminal::Input::Line:
             if (!execute(line, ++lineNo)) return 0;
             out_.flush();
