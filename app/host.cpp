@@ -12,6 +12,7 @@
 #include <ostream>
 
 #include "app/commands.h"
+#include "app/terminal.h"
 #include "director/fields.h"
 #include "scene/game.h"
 
@@ -30,6 +31,11 @@ std::vector<std::string> words(std::string_view line) {
         i = j;
     }
     return out;
+}
+
+int64_t steadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 std::string timeText(int64_t ms) {
@@ -79,8 +85,15 @@ const SceneObject* Host::objectNamed(std::string_view name) const {
 void Host::printScreen() {
     out_ << "time " << timeText(game_.engine().scheduler.now()) << (game_.paused() ? " (paused)" : "") << "\n";
     Screen s = captureScreen(game_);
-    for (const auto& l : s) out_ << l.text << "\n";
+    for (const auto& l : s) out_ << printed(l) << "\n";
     drawn_ = std::move(s);
+}
+
+std::string Host::printed(const ScreenLine& line) const {
+    if (!terminal_ || line.kind != ScreenLine::Kind::Names) return line.text;
+    std::string out;
+    for (const auto& l : wrapNames(line.text, terminal_->columns())) out += (out.empty() ? "" : "\n") + l;
+    return out;
 }
 
 bool Host::execute(std::string_view line, int lineNo) {
@@ -98,12 +111,26 @@ bool Host::execute(std::string_view line, int lineNo) {
         error("usage: " + usage);
         return true;
     }
-    c->run(*this, args);
+    perform(*c, args);
+    return !quitting_;
+}
+
+void Host::perform(const Command& c, const std::vector<std::string>& args) {
+    c.run(*this, args);
     if (mode_ == Mode::Interactive) {
         printNewEvents();
-        if (c->changesGame && !quitting_) printScreen();
+        if (c.changesGame && !quitting_) printScreen();
     }
-    return !quitting_;
+}
+
+std::vector<std::string> Host::completions(const std::vector<std::string>& before) const {
+    std::vector<std::string> out;
+    if (before.empty()) {
+        for (const Command& c : commands()) out.emplace_back(c.name);
+    } else if (before.size() == 1 && before[0] == "tap") {
+        for (const Button* b : game_.tappable()) out.push_back(b->owner().name());
+    }
+    return out;
 }
 
 int Host::runScript(std::istream& in) {
@@ -125,66 +152,105 @@ void Host::printNewEvents() {
     for (const auto& e : log.take()) out_ << "* " << e.line() << "\n";
 }
 
-bool Host::drawChanges(const char* lead) {
+bool Host::drawChanges() {
     const bool events = !game_.engine().log.entries().empty();
     Screen now = captureScreen(game_);
-    std::vector<std::string> changes = screenChanges(drawn_, now);
+    Screen changes = screenChanges(drawn_, now);
     if (changes.empty() && !events) return false;
-    out_ << lead << "[" << timeText(game_.engine().scheduler.now()) << "]\n";
-    printNewEvents();
-    for (const auto& c : changes) out_ << c << "\n";
+    // At a terminal a label that only gains text (the dialogue box typing) is written over in place:
+    // the last such label of the batch goes on the live line.
+    std::vector<char> grew(changes.size(), 0);
+    const ScreenLine* grown = nullptr;
+    const std::string live = terminal_ ? terminal_->liveKey() : std::string();
+    bool liveChanges = false;
+    for (size_t i = 0; terminal_ && i < changes.size(); ++i) {
+        const ScreenLine& c = changes[i];
+        liveChanges = liveChanges || c.key == live;
+        if (c.kind != ScreenLine::Kind::Label || c.text.rfind("+ ", 0) != 0) continue;
+        for (const auto& old : drawn_)
+            if (old.key == c.key && grows("+ " + old.text, c.text)) grew[i] = 1, grown = &c;
+    }
+    // A live line that something else takes over stays where it stands, before this batch.
+    if (grown && grown->key != live && !liveChanges) terminal_->commitLive();
+    std::string block;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const ScreenLine& c = changes[i];
+        if (&c == grown) continue;
+        if (terminal_ && !live.empty() && c.key == live) {
+            // The live line's last text stays in its place.
+            if (grew[i]) {
+                terminal_->live(c.key, c.text);
+                terminal_->commitLive();
+                continue;
+            }
+            terminal_->commitLive();
+        }
+        block += printed(c) + "\n";
+    }
+    if (events || !block.empty()) {
+        out_ << "[" << timeText(game_.engine().scheduler.now()) << "]\n";
+        printNewEvents();
+        out_ << block;
+        out_.flush();
+    }
+    if (grown) terminal_->live(grown->key, grown->text);
     drawn_ = std::move(now);
     return true;
 }
 
-int Host::runInteractive(int fd) {
-    using Clock = std::chrono::steady_clock;
-    const bool prompt = ::isatty(fd) == 1;
-    const Clock::time_point base = Clock::now();
-    int64_t realSeen = 0;
-    // Feeds the real time since the last look into the game (a paused game keeps still).
-    auto catchUp = [&] {
-        int64_t real = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - base).count();
-        int64_t delta = real - realSeen;
-        realSeen = real;
-        letTimePass(delta);
-    };
-    auto showPrompt = [&] {
-        if (prompt) out_ << "> ";
-        out_.flush();
-    };
+void Host::catchUp() {
+    const int64_t real = steadyMs() - realBase_;
+    const int64_t delta = real - realSeen_;
+    realSeen_ = real;
+    letTimePass(delta);
+}
 
+int Host::msToNextDue() const {
+    if (game_.paused()) return -1;
+    auto due = game_.engine().scheduler.nextDue();
+    if (!due) return -1;
+    const int64_t wait = *due - game_.engine().scheduler.now();
+    return wait < 0 ? 0 : wait > INT_MAX ? INT_MAX : static_cast<int>(wait);
+}
+
+int Host::runInteractive(int fd) {
+    realBase_ = steadyMs();
+    realSeen_ = 0;
+    if (::isatty(fd) == 1 && ::isatty(STDOUT_FILENO) == 1) {
+        try {
+            return runTerminal(fd);
+        } catch (const TerminalError& e) {
+            err_ << "mansion: " << e.what() << "; reading plain lines\n";
+        }
+    }
+    return runLines(fd);
+}
+
+int Host::runLines(int fd) {
     printNewEvents();
     printScreen();
-    showPrompt();
+    out_.flush();
 
     std::string pending;
     int lineNo = 0;
     char buf[4096];
     for (;;) {
-        int timeout = -1;
-        if (!game_.paused()) {
-            if (auto due = game_.engine().scheduler.nextDue()) {
-                int64_t wait = *due - game_.engine().scheduler.now();
-                timeout = wait < 0 ? 0 : wait > INT_MAX ? INT_MAX : static_cast<int>(wait);
-            }
-        }
         pollfd p{fd, POLLIN, 0};
-        int ready = ::poll(&p, 1, timeout);
+        int ready = ::poll(&p, 1, msToNextDue());
         if (ready < 0 && errno != EINTR) {
-            error(std::string("cannot read the terminal: ") + std::strerror(errno));
+            error(std::string("cannot read the input: ") + std::strerror(errno));
             return 1;
         }
         catchUp();
         if (ready <= 0) {
             // Only the clock moved: draw what the delayed calls changed.
-            if (drawChanges(prompt ? "\n" : "")) showPrompt();
+            if (drawChanges()) out_.flush();
             continue;
         }
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN) continue;
-            error(std::string("cannot read the terminal: ") + std::strerror(errno));
+            error(std::string("cannot read the input: ") + std::strerror(errno));
             return 1;
         }
         if (n == 0) {
@@ -205,8 +271,92 @@ int Host::runInteractive(int fd) {
             // Each command sees the clock as it stands when it is read.
             catchUp();
         }
-        showPrompt();
+        out_.flush();
     }
+}
+
+namespace {
+
+// Points a stream at another buffer for as long as it lives.
+class Redirect {
+public:
+    Redirect(std::ostream& s, std::streambuf& to) : s_(s), was_(s.rdbuf(&to)) {}
+    ~Redirect() {
+        s_.flush();
+        s_.rdbuf(was_);
+    }
+    Redirect(const Redirect&) = delete;
+    Redirect& operator=(const Redirect&) = delete;
+
+private:
+    std::ostream& s_;
+    std::streambuf* was_;
+};
+
+}  // namespace
+
+int Host::runTerminal(int fd) {
+    Terminal terminal(fd, STDOUT_FILENO,
+                      [this](const std::vector<std::string>& before) { return completions(before); });
+    terminal_ = &terminal;
+    struct Leave {
+        Terminal*& t;
+        ~Leave() { t = nullptr; }
+    } leave{terminal_};
+    Redirect out(out_, terminal.out()), err(err_, terminal.err());
+
+    printNewEvents();
+    printScreen();
+    out_.flush();
+    terminal.prompt();
+
+    int lineNo = 0;
+    for (;;) {
+        pollfd p[2] = {{terminal.inputFd(), POLLIN, 0}, {terminal.signalFd(), POLLIN, 0}};
+        int ready = ::poll(p, 2, msToNextDue());
+        if (ready < 0 && errno != EINTR) {
+            error(std::string("cannot read the terminal: ") + std::strerror(errno));
+            return 1;
+        }
+        catchUp();
+        drawChanges();
+        switch (terminal.takeSignal()) {
+        case Terminal::Signal::Resize: terminal.resize(); break;
+        case Terminal::Signal::Stop: background(); break;
+        case Terminal::Signal::Quit: return 0;
+        case Terminal::Signal::None: break;
+        }
+        if (ready <= 0 || !(p[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+        std::string line;
+        switch (terminal.read(line)) {
+        case Terminal::Input::End: return 0;
+        case Terminal::Input::None:
+            // A terminal that hung up reads as nothing for ever.
+            if (p[0].revents & (POLLHUP | POLLERR)) return 0;
+            break;
+        case Terminal::Input::Line:
+            if (!execute(line, ++lineNo)) return 0;
+            out_.flush();
+            // Each command sees the clock as it stands when it is read.
+            catchUp();
+            terminal.prompt();
+            break;
+        }
+    }
+}
+
+void Host::background() {
+    // A game the player paused stays paused when it comes back.
+    const bool running = !game_.paused();
+    const Command* pause = findCommand("pause");
+    const Command* resume = findCommand("resume");
+    if (running && pause) perform(*pause, {});
+    out_.flush();
+    terminal_->stopProcess();
+    // The time spent stopped reaches a paused game, which lets none of it pass.
+    catchUp();
+    if (running && resume) perform(*resume, {});
+    out_.flush();
 }
 
 }  // namespace mansion

@@ -36,8 +36,10 @@ Screen captureScreen(Game& game) {
     const Scene& scene = game.engine().scene;
     for (const SceneObject* o : scene.objects()) {
         if (!o->shown()) continue;
-        if (const Picture* p = o->image().picture()) s.push_back({"p " + o->name(), o->name() + ": " + p->name});
-        if (const TextLabel* l = o->label()) s.push_back({"t " + o->name(), o->name() + ": " + quoted(l->text())});
+        if (const Picture* p = o->image().picture())
+            s.push_back({"p " + o->name(), o->name() + ": " + p->name, ScreenLine::Kind::Picture});
+        if (const TextLabel* l = o->label())
+            s.push_back({"t " + o->name(), o->name() + ": " + quoted(l->text()), ScreenLine::Kind::Label});
     }
 
     const GameDirector& d = game.director();
@@ -48,8 +50,9 @@ Screen captureScreen(Game& game) {
         slots += " box" + idx + "=" + field(d, "box" + idx);
         markers += (k ? "," : "") + field(d, "boxjo" + idx);
     }
-    s.push_back({"slots", slots});
-    s.push_back({"selection", "selection: onitem=" + field(d, "onitem") + " boxjo=" + markers});
+    s.push_back({"slots", slots, ScreenLine::Kind::Names});
+    s.push_back(
+        {"selection", "selection: onitem=" + field(d, "onitem") + " boxjo=" + markers, ScreenLine::Kind::Names});
 
     std::string tappable = "tappable:";
     std::set<const Button*> takesTaps;
@@ -57,27 +60,98 @@ Screen captureScreen(Game& game) {
         tappable += " " + b->owner().name();
         takesTaps.insert(b);
     }
-    s.push_back({"tappable", tappable});
+    s.push_back({"tappable", tappable, ScreenLine::Kind::Names});
     // Buttons on screen that a tap would not reach (input locked, not yet enabled).
     std::string disabled = "disabled:";
     for (const SceneObject* o : scene.objects())
         if (o->shown() && o->button() && !takesTaps.count(o->button())) disabled += " " + o->name();
-    s.push_back({"disabled", disabled});
+    s.push_back({"disabled", disabled, ScreenLine::Kind::Names});
     return s;
 }
 
-std::vector<std::string> screenChanges(const Screen& before, const Screen& now) {
+Screen screenChanges(const Screen& before, const Screen& now) {
     std::map<std::string, const std::string*> old;
     for (const auto& l : before) old[l.key] = &l.text;
     std::set<std::string> present;
-    std::vector<std::string> out;
+    Screen out;
     for (const auto& l : now) {
         present.insert(l.key);
         auto it = old.find(l.key);
-        if (it == old.end() || *it->second != l.text) out.push_back("+ " + l.text);
+        if (it == old.end() || *it->second != l.text) out.push_back({l.key, "+ " + l.text, l.kind});
     }
     for (const auto& l : before)
-        if (!present.count(l.key)) out.push_back("- " + l.text);
+        if (!present.count(l.key)) out.push_back({l.key, "- " + l.text, l.kind});
+    return out;
+}
+
+bool grows(const std::string& before, const std::string& now) {
+    std::string_view stem = before;
+    if (!stem.empty() && stem.back() == '"') stem.remove_suffix(1);
+    while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
+    return now != before && now.size() > stem.size() && now.compare(0, stem.size(), stem) == 0;
+}
+
+namespace {
+
+// The code point of the UTF-8 sequence at `i`, moving `i` past it; a stray byte counts as itself.
+char32_t nextCodePoint(std::string_view s, size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i++]);
+    const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    char32_t c = extra == 3 ? b & 0x07 : extra == 2 ? b & 0x0F : extra == 1 ? b & 0x1F : b;
+    for (int k = 0; k < extra && i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80; ++k)
+        c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    return c;
+}
+
+// The East Asian wide and fullwidth ranges (the kana, the ideographs and the fullwidth forms the
+// game's texts use among them).
+bool isWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF) ||
+           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1F64F) ||
+           (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+}  // namespace
+
+size_t displayWidth(std::string_view text) {
+    size_t width = 0;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = nextCodePoint(text, i);
+        if (c < 0x20 || c == 0x7F || (c >= 0x300 && c <= 0x36F) || c == 0x200B) continue;
+        width += isWide(c) ? 2 : 1;
+    }
+    return width;
+}
+
+std::vector<std::string> wrapNames(const std::string& line, size_t width) {
+    if (width == 0 || displayWidth(line) <= width) return {line};
+    const size_t colon = line.find(": ");
+    size_t indent = colon == std::string::npos ? 0 : displayWidth(std::string_view(line).substr(0, colon + 2));
+    if (indent * 2 > width) indent = 2;
+    std::vector<std::string> out;
+    std::string current;
+    size_t used = 0;
+    size_t i = 0;
+    while (i < line.size()) {
+        // A name, with the blanks before it.
+        size_t j = i;
+        while (j < line.size() && line[j] == ' ') ++j;
+        while (j < line.size() && line[j] != ' ') ++j;
+        std::string piece = line.substr(i, j - i);
+        const size_t w = displayWidth(piece);
+        if (used > indent && used + w > width) {
+            out.push_back(current);
+            piece.erase(0, piece.find_first_not_of(' '));
+            current = std::string(indent, ' ');
+            used = indent;
+        }
+        current += piece;
+        used += displayWidth(piece);
+        i = j;
+    }
+    out.push_back(current);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mansion {
@@ -10,8 +11,10 @@ class SceneObject;
 // What a person would see, as lines of text. Each line has a key so that two screens can be
 // compared line by line and only what changed is drawn again.
 struct ScreenLine {
+    enum class Kind { Picture, Label, Names };
     std::string key;
     std::string text;
+    Kind kind = Kind::Picture;
 };
 using Screen = std::vector<ScreenLine>;
 
@@ -21,8 +24,19 @@ using Screen = std::vector<ScreenLine>;
 Screen captureScreen(Game& game);
 
 // Lines of `now` that are new or differ from `before` ("+ ..."), then lines that went away
-// ("- ..."), in screen order.
-std::vector<std::string> screenChanges(const Screen& before, const Screen& now);
+// ("- ..."), in screen order; each keeps its key and kind.
+Screen screenChanges(const Screen& before, const Screen& now);
+
+// Whether a label's change only adds to its text (the dialogue box typing): `now` begins with
+// `before` less its closing quote and trailing blanks. Both are lines of the same label.
+bool grows(const std::string& before, const std::string& now);
+
+// Columns a UTF-8 text takes on a terminal (East Asian wide characters take two).
+size_t displayWidth(std::string_view text);
+
+// A line of names split between names into lines of at most `width` columns where it can be;
+// the lines after the first are indented to the first name after the line's "NAME:".
+std::vector<std::string> wrapNames(const std::string& line, size_t width);
 
 // One line about one object: "NAME shown=1 picture=F01 interactable=0 colour=1,1,1,1 text=\"0%\"".
 std::string lookLine(const std::string& name, const SceneObject& object);

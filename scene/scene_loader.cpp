@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -9,8 +10,9 @@
 #include "director/fields.h"
 #include "director/game_director.h"
 
-#ifndef MANSION_SCENE_DIR
-#define MANSION_SCENE_DIR "scene"
+// Where an installed game keeps its scene, relative to the folder of its binary.
+#ifndef MANSION_INSTALLED_SCENE
+#define MANSION_INSTALLED_SCENE "../share/mansion/scene"
 #endif
 
 namespace mansion {
@@ -390,9 +392,23 @@ void loadScene(GameDirector& director, const std::vector<std::filesystem::path>&
     loadScene(director, readSceneFiles(files));
 }
 
+std::filesystem::path defaultSceneDir() {
+    namespace fs = std::filesystem;
+    if (const char* env = std::getenv("MANSION_SCENE_DIR"); env && *env) return env;
+    // Found from the running binary, so that a moved build or an installed copy still starts:
+    // an install keeps the scene in its data folder, a build tree beside its binaries.
+    std::error_code ec;
+    const fs::path bin = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    if (ec) throw SceneError("cannot find the game's own binary to look for its scene (" + ec.message() + ")");
+    const fs::path installed = (bin / MANSION_INSTALLED_SCENE).lexically_normal(), built = bin / "scene";
+    for (const fs::path& dir : {installed, built})
+        if (fs::is_directory(dir, ec)) return dir;
+    throw SceneError("no scene folder at " + installed.string() + " or " + built.string() +
+                     " (MANSION_SCENE_DIR names another)");
+}
+
 std::vector<std::filesystem::path> defaultSceneFiles() {
-    std::filesystem::path dir = MANSION_SCENE_DIR;
-    if (const char* env = std::getenv("MANSION_SCENE_DIR"); env && *env) dir = env;
+    const std::filesystem::path dir = defaultSceneDir();
     std::vector<std::filesystem::path> files;
     std::error_code ec;
     // Rooms keep their scene files in sub-folders (scene/rooms/).

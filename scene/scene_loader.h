@@ -30,6 +30,10 @@ void loadScene(GameDirector& director, const std::vector<SceneSource>& sources);
 // Reads scene files into memory; SceneError when one cannot be read.
 std::vector<SceneSource> readSceneFiles(const std::vector<std::filesystem::path>& files);
 
+// The folder of the game's own scene: MANSION_SCENE_DIR, else the one found from the running
+// binary (<bin>/../share/mansion/scene for an install, <bin>/scene for a build tree).
+std::filesystem::path defaultSceneDir();
+
 // The game's own scene files, in load order.
 std::vector<std::filesystem::path> defaultSceneFiles();
 

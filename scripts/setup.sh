@@ -3,7 +3,7 @@
 # As root with apt-get it installs what is missing; otherwise it names them and fails.
 set -euo pipefail
 
-required=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev pkg-config)
+required=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libedit-dev pkg-config)
 
 missing=()
 for pkg in "${required[@]}"; do

@@ -81,7 +81,8 @@ protected:
 
     // Runs the host with `input` on standard input. Nothing reaches the real home: the data
     // folder points into the test's own directory unless `env` says otherwise.
-    HostRun run(const std::vector<std::string>& args, const std::string& input, Env env = {}) {
+    HostRun run(const std::vector<std::string>& args, const std::string& input, Env env = {},
+                const fs::path& program = MANSION_HOST) {
         const fs::path in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr";
         writeFile(in, input);
         if (!env.count("XDG_DATA_HOME")) env["XDG_DATA_HOME"] = (dir_ / "data").string();
@@ -97,7 +98,7 @@ protected:
         for (auto& s : envText) envp.push_back(s.data());
         envp.push_back(nullptr);
 
-        std::vector<std::string> argText{MANSION_HOST};
+        std::vector<std::string> argText{program.string()};
         argText.insert(argText.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (auto& s : argText) argv.push_back(s.data());
@@ -320,6 +321,46 @@ TEST_F(HostTest, MalformedSceneStopsTheStart) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("broken.scene:2: noSuchThing"), std::string::npos) << r.err;
+}
+
+// ---- where the game runs ----
+
+// A copy of the build's binary finds the scene beside it; without one it names where it looked
+// rather than reading the folder it was built in.
+TEST_F(HostTest, MovedBuildStartsFromItsOwnFolder) {
+    const fs::path moved = dir_ / "moved";
+    fs::create_directories(moved);
+    fs::copy_file(MANSION_HOST, moved / "mansion");
+    const Env noOverride{{"MANSION_SCENE_DIR", std::nullopt}};
+    HostRun bare = run({"--memory", "--script", "-"}, "get sixyoki\n", noOverride, moved / "mansion");
+    EXPECT_EQ(bare.status, 1);
+    EXPECT_EQ(bare.out, "");
+    EXPECT_NE(bare.err.find((moved / "scene").string()), std::string::npos) << bare.err;
+
+    fs::copy(fs::path(MANSION_HOST).parent_path() / "scene", moved / "scene", fs::copy_options::recursive);
+    HostRun r = run({"--memory", "--script", "-"}, "get sixyoki\nlook ga0\n", noOverride, moved / "mansion");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(lines(r.out), (std::vector<std::string>{"sixyoki=0", "ga0 shown=1 picture=F01"}));
+}
+
+// `cmake --install` gives a prefix with bin/mansion and the scene files (only they) in its data
+// folder, and the game starts from there.
+TEST_F(HostTest, InstalledGameStartsFromItsPrefix) {
+    const fs::path prefix = dir_ / "prefix";
+    HostRun install = run({"--install", MANSION_BUILD_DIR, "--prefix", prefix.string()}, "", {}, MANSION_CMAKE);
+    ASSERT_EQ(install.status, 0) << install.out << install.err;
+    const fs::path scene = prefix / "share" / "mansion" / "scene";
+    EXPECT_TRUE(fs::is_regular_file(scene / "core.scene"));
+    EXPECT_TRUE(fs::is_regular_file(scene / "rooms" / "attic.scene"));
+    for (const auto& e : fs::recursive_directory_iterator(scene))
+        if (e.is_regular_file()) {
+            EXPECT_EQ(e.path().extension(), ".scene") << e.path();
+        }
+
+    HostRun r = run({"--memory", "--script", "-"}, "tap hazimekara\nwait 3\nlook TBKr\n",
+                    {{"MANSION_SCENE_DIR", std::nullopt}}, prefix / "bin" / "mansion");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(lines(r.out), (std::vector<std::string>{"TBKr shown=1 picture=TBKor interactable=1"}));
 }
 
 // ---- the save file ----
