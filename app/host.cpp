@@ -112,6 +112,7 @@ int Host::runScript(std::istream& in) {
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!execute(line, ++lineNo)) break;
+        game_.idle();  // between two lines, so no tap waits for it
     }
     out_.flush();
     return errors_ ? 2 : 0;
@@ -137,6 +138,7 @@ bool Host::drawChanges(const char* lead) {
 
 int Host::runInteractive(int fd) {
     using Clock = std::chrono::steady_clock;
+    constexpr int kQuietMs = 200;
     const bool prompt = ::isatty(fd) == 1;
     const Clock::time_point base = Clock::now();
     int64_t realSeen = 0;
@@ -167,6 +169,8 @@ int Host::runInteractive(int fd) {
                 timeout = wait < 0 ? 0 : wait > INT_MAX ? INT_MAX : static_cast<int>(wait);
             }
         }
+        // The store's upkeep waits for a quiet moment; there is always one soon.
+        if (game_.idleWorkDue() && (timeout < 0 || timeout > kQuietMs)) timeout = kQuietMs;
         pollfd p{fd, POLLIN, 0};
         int ready = ::poll(&p, 1, timeout);
         if (ready < 0 && errno != EINTR) {
@@ -175,6 +179,7 @@ int Host::runInteractive(int fd) {
         }
         catchUp();
         if (ready <= 0) {
+            game_.idle();  // nothing was typed
             // Only the clock moved: draw what the delayed calls changed.
             if (drawChanges(prompt ? "\n" : "")) showPrompt();
             continue;
