@@ -205,8 +205,9 @@ Inspection inspect(sqlite3* db, bool layoutOnly = false) {
     std::string verdict;
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW)
         verdict += (verdict.empty() ? "" : "\n") + columnText(s.get(), 0);
+    // What it found tells more than how it stopped.
+    if (!verdict.empty() && verdict != "ok") return refuse(damageReport(verdict));
     if (rc != SQLITE_DONE) return failed(rc, kCheck);
-    if (verdict != "ok") return refuse(damageReport(verdict));
 
     if ((rc = prepare("SELECT key, value FROM progress", s)) != SQLITE_OK) return failed(rc, kRows);
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
