@@ -47,6 +47,7 @@ void send(int fd, Message m) {
 
 // The child: launch on the file, report what the launch read, then turn the walls for ever,
 // each turn with a new generation and each reported once its tap (and so its save) is done.
+// Every other turn is followed by a checkpoint, so that kills also land inside them.
 [[noreturn]] void runRoute(const fs::path& file, const std::vector<SceneSource>& scene, int fd) {
     try {
         Game game(SqlitePreferences::open(file.string()), Settings{}, scene);
@@ -59,6 +60,7 @@ void send(int fd, Message m) {
             stamp(d, gen);
             if (!game.tap(gen % 3 ? "boR" : "boL").delivered) send(fd, {Message::Failed});
             send(fd, {Message::Saved, gen});
+            if (gen % 2 == 0) game.engine().store->checkpoint();
             game.advance(50);
         }
     } catch (...) {
@@ -192,6 +194,7 @@ TEST(StoreKill, AlongTheWholeRouteTheFileHoldsOneCompletedSave) {
                     else
                         game.tap(step.tap);
                     send(fds[1], {Message::Saved, ++done});
+                    game.idle();  // as the host does between two lines
                 }
             } catch (...) {
                 send(fds[1], {Message::Failed});
@@ -225,6 +228,50 @@ TEST(StoreKill, AlongTheWholeRouteTheFileHoldsOneCompletedSave) {
         const bool one = held == after[k] || (k + 1 < after.size() && held == after[k + 1]);
         ASSERT_TRUE(one) << "after step " << completed << " of " << route.size();
     }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+// The log reaches the file at a pause and in the host's idle moments, never inside a tap.
+TEST(StoreKill, PausesAndIdleMomentsFoldTheLogAndTapsDoNot) {
+    std::string tmpl = (fs::temp_directory_path() / "mansion-fold-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const fs::path dir = tmpl;
+    const fs::path file = dir / "progress.db";
+    {
+        auto store = SqlitePreferences::open(file.string());
+        store->setInt("sixyoki", 1);
+    }
+    // What the file holds without its log.
+    auto inTheFile = [&](const std::string& key) {
+        const fs::path copy = dir / "copy.db";
+        fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+        auto held = SqlitePreferences::open(copy.string())->getInt(key);
+        fs::remove(copy);
+        return held;
+    };
+    Game game(SqlitePreferences::open(file.string()), Settings{}, testing::sceneSources());
+    game.start();
+    ASSERT_TRUE(game.tap("start").delivered);
+    game.advance(3000);
+    GameDirector& d = game.director();
+    const int32_t before = inTheFile("HINT4");
+    for (int turn = 0; turn < 1200; ++turn) {
+        ++d.HINT4;
+        ASSERT_TRUE(game.tap(turn % 2 ? "boR" : "boL").delivered);
+    }
+    EXPECT_EQ(inTheFile("HINT4"), before);
+    EXPECT_TRUE(game.idleWorkDue());
+    game.idle();
+    EXPECT_FALSE(game.idleWorkDue());
+    EXPECT_EQ(inTheFile("HINT4"), d.HINT4);
+
+    ++d.HINT4;
+    ASSERT_TRUE(game.tap("boR").delivered);
+    game.idle();  // not due yet after one tap
+    EXPECT_EQ(inTheFile("HINT4"), d.HINT4 - 1);
+    game.pause();
+    EXPECT_EQ(inTheFile("HINT4"), d.HINT4);
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
