@@ -261,22 +261,27 @@ std::string journalHeader(uint32_t pagesBefore) {
 }
 
 TEST_F(SqlitePreferencesTest, AFirstLaunchStoppedWhileMakingTheFileOpensAsAFirstLaunch) {
-    const std::string journal = file().string() + "-journal";
     const struct {
         const char* name;
-        std::function<void()> make;
+        bool firstPage;      // the file holds the first page, or nothing
+        const char* beside;  // the suffix of a file beside it, or ""
+        std::string besideBytes;
     } cases[] = {
-        {"an empty file", [&] { writeBytes(file(), ""); }},
-        {"an empty file and a journal", [&] { writeBytes(file(), ""), writeBytes(journal, journalHeader(0)); }},
-        {"the first page", [&] { makeFirstPage(file()); }},
-        {"the first page and its journal", [&] { makeFirstPage(file()), writeBytes(journal, journalHeader(0)); }},
-        {"the first page and a spent journal", [&] { makeFirstPage(file()), writeBytes(journal, std::string(512, '\0')); }},
-        {"the first page and an empty log", [&] { makeFirstPage(file()), writeBytes(file().string() + "-wal", ""); }},
+        {"an empty file", false, "", ""},
+        {"an empty file and a journal", false, "-journal", journalHeader(0)},
+        {"the first page", true, "", ""},
+        {"the first page and its journal", true, "-journal", journalHeader(0)},
+        {"the first page and a spent journal", true, "-journal", std::string(512, '\0')},
+        {"the first page and an empty log", true, "-wal", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
-        c.make();
+        if (c.firstPage)
+            makeFirstPage(file());
+        else
+            writeBytes(file(), "");
+        if (*c.beside != '\0') writeBytes(file().string() + c.beside, c.besideBytes);
         try {
             auto store = SqlitePreferences::open(file().string());
             EXPECT_EQ(store->getInt("bookHHH"), 0);
@@ -456,8 +461,7 @@ TEST_F(SqlitePreferencesTest, RefusesFilesThatAreNotReadableProgress) {
              writeBytes(p.string() + "-journal", journalHeader(3));
          },
          "left a transaction unfinished"},
-        {"foreign database in log mode",
-         [&](const fs::path& p) { makeDb(p, "PRAGMA journal_mode=WAL;" + notes); },
+        {"foreign database in log mode", [&](const fs::path& p) { makeDb(p, "PRAGMA journal_mode=WAL;" + notes); },
          "no progress table"},
         {"foreign database with its write-ahead log",
          [&](const fs::path& p) {
