@@ -139,6 +139,7 @@ int Host::runScript(std::istream& in) {
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!execute(line, ++lineNo)) break;
+        game_.idle();  // between two lines, so no tap waits for it
     }
     out_.flush();
     return errors_ ? 2 : 0;
@@ -206,11 +207,17 @@ void Host::catchUp() {
 }
 
 int Host::msToNextDue() const {
-    if (game_.paused()) return -1;
-    auto due = game_.engine().scheduler.nextDue();
-    if (!due) return -1;
-    const int64_t wait = *due - game_.engine().scheduler.now();
-    return wait < 0 ? 0 : wait > INT_MAX ? INT_MAX : static_cast<int>(wait);
+    // The store's upkeep waits for a quiet moment; there is always one soon.
+    constexpr int kQuietMs = 200;
+    int timeout = -1;
+    if (!game_.paused()) {
+        if (auto due = game_.engine().scheduler.nextDue()) {
+            const int64_t wait = *due - game_.engine().scheduler.now();
+            timeout = wait < 0 ? 0 : wait > INT_MAX ? INT_MAX : static_cast<int>(wait);
+        }
+    }
+    if (game_.idleWorkDue() && (timeout < 0 || timeout > kQuietMs)) timeout = kQuietMs;
+    return timeout;
 }
 
 int Host::runInteractive(int fd) {
@@ -243,6 +250,7 @@ int Host::runLines(int fd) {
         }
         catchUp();
         if (ready <= 0) {
+            game_.idle();  // nothing was typed
             // Only the clock moved: draw what the delayed calls changed.
             if (drawChanges()) out_.flush();
             continue;
@@ -326,6 +334,7 @@ int Host::runTerminal(int fd) {
         case Terminal::Signal::Quit: return 0;
         case Terminal::Signal::None: break;
         }
+        if (ready == 0) game_.idle();  // nothing was typed
         if (ready <= 0 || !(p[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
         std::string line;
         switch (terminal.read(line)) {

@@ -1,7 +1,9 @@
 // Cost of one save: the game flushes after every event, so this is paid per tap. The store's
 // flush of one changed key is set against the plain alternative of rewriting the 109 keys as a
 // file and renaming it over the old one, with and without fsync. Each benchmark reports the
-// median and the 99th percentile of single iterations (p50_us, p99_us).
+// median, the 99th percentile and the slowest of single iterations (p50_us, p99_us, max_us).
+// The store's checkpoint runs between iterations, untimed, where the host runs it: no tap
+// waits for it.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -17,6 +19,7 @@
 #include <system_error>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "director/save_keys.h"
 #include "platform/sqlite_preferences.h"
 #include "scene/game.h"
@@ -28,27 +31,39 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Per-iteration times, reported as percentiles.
+// Per-iteration times, reported as percentiles under `prefix`.
 class Samples {
 public:
-    explicit Samples(benchmark::State& state) : state_(state) { times_.reserve(1 << 16); }
+    Samples(benchmark::State& state, std::string prefix = {}) : state_(state), prefix_(std::move(prefix)) {
+        times_.reserve(1 << 16);
+    }
     ~Samples() {
         if (times_.empty()) return;
-        std::sort(times_.begin(), times_.end());
-        auto at = [&](double q) { return times_[static_cast<size_t>(q * static_cast<double>(times_.size() - 1))]; };
-        state_.counters["p50_us"] = at(0.50);
-        state_.counters["p99_us"] = at(0.99);
+        state_.counters[prefix_ + "p50_us"] = at(0.50);
+        state_.counters[prefix_ + "p99_us"] = at(0.99);
+        state_.counters[prefix_ + "max_us"] = at(1.0);
     }
     template <class F>
     void time(F&& f) {
         const auto start = Clock::now();
         f();
         times_.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        sorted_ = false;
+    }
+    double at(double q) {
+        if (!sorted_) std::sort(times_.begin(), times_.end());
+        sorted_ = true;
+        return times_[static_cast<size_t>(q * static_cast<double>(times_.size() - 1))];
+    }
+    size_t countAbove(double us) const {
+        return static_cast<size_t>(std::count_if(times_.begin(), times_.end(), [&](double t) { return t > us; }));
     }
 
 private:
     benchmark::State& state_;
+    std::string prefix_;
     std::vector<double> times_;
+    bool sorted_ = false;
 };
 
 struct TempDir {
@@ -77,9 +92,29 @@ void BM_StoreFlushOneChangedKey(benchmark::State& state) {
             store->setInt(keys[37], ++v);
             store->flush();
         });
+        if (store->checkpointDue()) store->checkpoint();
     }
 }
 BENCHMARK(BM_StoreFlushOneChangedKey)->Unit(benchmark::kMicrosecond);
+
+// The checkpoint itself, after the log pages that make it due.
+void BM_StoreCheckpoint(benchmark::State& state) {
+    TempDir dir;
+    auto store = SqlitePreferences::open((dir.path / "progress.db").string());
+    const auto& keys = saveKeys();
+    for (size_t i = 0; i < keys.size(); ++i) store->setInt(keys[i], static_cast<int32_t>(i));
+    int32_t v = 0;
+    Samples samples(state);
+    for (auto _ : state) {
+        while (!store->checkpointDue()) {
+            ++v;
+            store->setInt(keys[static_cast<size_t>(v) % keys.size()], v);
+            store->flush();
+        }
+        samples.time([&] { store->checkpoint(); });
+    }
+}
+BENCHMARK(BM_StoreCheckpoint)->Unit(benchmark::kMicrosecond)->Iterations(40);
 
 // The naive save: every key written out as text, then renamed over the previous file.
 void rewriteAndRename(const fs::path& target, const std::vector<int32_t>& values, bool sync) {
@@ -111,8 +146,11 @@ void BM_RewriteAndRename(benchmark::State& state) {
 BENCHMARK(BM_RewriteAndRename)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RewriteAndRename)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
-// A whole tap as the host delivers it on a file store: the handler, its save and the flush.
-// Arg 1: each tap changes one saved key; arg 0: a plain wall turn that changes none.
+// A whole tap as the host delivers it on a file store: the handler, its save and the flush, with
+// the host's idle moment between taps. Arg 1: 10,000 taps that each change one saved key, then as
+// many naive saves of the same keys (rewrite_*); `speedup` is the rewrite's median over the
+// tap's, `over_1ms` counts taps slower than a millisecond. Arg 0: a plain wall turn that changes
+// no saved key.
 void BM_TapWithFlush(benchmark::State& state) {
     const bool changes = state.range(0) != 0;
     TempDir dir;
@@ -120,21 +158,30 @@ void BM_TapWithFlush(benchmark::State& state) {
         auto store = SqlitePreferences::open((dir.path / "progress.db").string());
         store->setInt("sixyoki", 1);
     }
-    Game game(SqlitePreferences::open((dir.path / "progress.db").string()), Settings{},
-              readSceneFiles(defaultSceneFiles()));
+    Game game(SqlitePreferences::open((dir.path / "progress.db").string()), Settings{}, bench::sceneText());
     game.start();
     game.tap("start");
     game.advance(3000);
     GameDirector& d = game.director();
-    Samples samples(state);
+    Samples taps(state);
     for (auto _ : state) {
         if (changes) ++d.HINT4;
-        samples.time([&] { benchmark::DoNotOptimize(game.tap("boR")); });
+        taps.time([&] { benchmark::DoNotOptimize(game.tap("boR")); });
+        game.idle();
         game.advance(50);
         game.engine().log.take();
     }
+    if (!changes) return;
+    state.counters["over_1ms"] = static_cast<double>(taps.countAbove(1000.0));
+    Samples rewrites(state, "rewrite_");
+    std::vector<int32_t> values(kSavedKeyCount);
+    for (int64_t i = 0; i < state.iterations(); ++i) {
+        ++values[37];
+        rewrites.time([&] { rewriteAndRename(dir.path / "progress.txt", values, false); });
+    }
+    state.counters["speedup"] = rewrites.at(0.5) / taps.at(0.5);
 }
-BENCHMARK(BM_TapWithFlush)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TapWithFlush)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 BENCHMARK(BM_TapWithFlush)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,6 +11,11 @@ public:
     virtual void setInt(const std::string& key, int32_t value) = 0;
     // Makes everything set so far permanent. The host calls it after each event it delivers.
     virtual void flush() {}
+    // Slower upkeep after flushes (SQLite folds its log into the file). The host calls it where no
+    // tap waits for it: when the game is paused and between taps; a store also does it as it closes.
+    virtual void checkpoint() {}
+    // True once enough has been flushed since the last checkpoint that one should run soon.
+    virtual bool checkpointDue() const { return false; }
 };
 // Plain in-memory store (tests, --memory).
 class MemoryPreferences final : public PreferenceStore {

@@ -3,9 +3,12 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -17,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kTable = "progress";
+// The files SQLite may make beside the save.
+constexpr const char* kBeside[] = {"-wal", "-shm", "-journal"};
 // The statement new files are made with; SQLite keeps it as written, so a file
 // made any other way is not ours.
 constexpr const char* kCreateTable =
@@ -33,15 +38,37 @@ std::string columnText(sqlite3_stmt* s, int col) {
     return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, col)));
 }
 
-// Says what an SQLite failure means for the player's save file.
-std::string describe(sqlite3* db, int rc) {
+// Says what an SQLite failure means for the player's save file; `doing` names what was being read.
+std::string describe(sqlite3* db, int rc, const char* doing = nullptr) {
+    // The connection's message belongs to its latest failure, which may not be this one.
+    const std::string detail = sqlite3_extended_errcode(db) == rc ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     switch (rc & 0xff) {
     case SQLITE_NOTADB: return "not a progress database (not an SQLite file)";
-    case SQLITE_CORRUPT: return "the database is damaged (" + std::string(sqlite3_errmsg(db)) + ")";
+    case SQLITE_CORRUPT:
+        return "the database is damaged" + (doing ? ": " + std::string(doing) + " failed" : std::string()) + " (" +
+               detail + ")";
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return "the file is in use by another copy of the game or another program";
-    default: return sqlite3_errmsg(db);
+    default: return detail;
     }
+}
+
+bool inUse(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
+// The verdict of PRAGMA quick_check on a damaged file, in one line: how many problems, and the first.
+std::string damageReport(const std::string& verdict) {
+    std::vector<std::string> problems;
+    std::size_t start = 0;
+    while (start <= verdict.size()) {
+        const std::size_t end = std::min(verdict.find('\n', start), verdict.size());
+        const std::string line = verdict.substr(start, end - start);
+        if (!line.empty() && line.rfind("*** in database", 0) != 0) problems.push_back(line);
+        start = end + 1;
+    }
+    if (problems.empty()) return "the database is damaged: checking its pages failed";
+    if (problems.size() == 1) return "the database is damaged: checking its pages found " + problems.front();
+    return "the database is damaged: checking its pages found " + std::to_string(problems.size()) +
+           " problems, the first: " + problems.front();
 }
 
 // A file: URI for `path`, so that SQLite's query parameters can be added.
@@ -80,12 +107,13 @@ struct Inspection {
 // With `layoutOnly`, stops once the file's tables are known to be ours, before the pages and rows.
 Inspection inspect(sqlite3* db, bool layoutOnly = false) {
     Inspection out;
-    auto failed = [&](int rc) {
+    auto failed = [&](int rc, const char* doing) {
         out.code = rc;
-        out.refusal = describe(db, rc);
+        out.refusal = describe(db, rc, doing);
         return out;
     };
     auto prepare = [&](const char* sql, Stmt& into) {
+        into.reset();  // before the new one, whose failure message the old one's end would wipe out
         sqlite3_stmt* raw = nullptr;
         const int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
         into.reset(raw);
@@ -96,11 +124,16 @@ Inspection inspect(sqlite3* db, bool layoutOnly = false) {
         return out;
     };
 
+    constexpr const char* kHeader = "reading its header";
+    constexpr const char* kTables = "reading its list of tables";
+    constexpr const char* kColumns = "reading the columns of its progress table";
+    constexpr const char* kCheck = "checking its pages";
+    constexpr const char* kRows = "reading the saved values";
     Stmt s;
     int rc = prepare("PRAGMA user_version", s);
-    if (rc != SQLITE_OK) return failed(rc);
+    if (rc != SQLITE_OK) return failed(rc, kHeader);
     rc = sqlite3_step(s.get());
-    if (rc != SQLITE_ROW) return failed(rc);
+    if (rc != SQLITE_ROW) return failed(rc, kHeader);
     const int version = sqlite3_column_int(s.get(), 0);
 
     // Everything in the file besides SQLite's own tables, by kind.
@@ -108,7 +141,7 @@ Inspection inspect(sqlite3* db, bool layoutOnly = false) {
     bool ours = false;
     std::string ourSql;
     int objects = 0;
-    if ((rc = prepare("SELECT type, name, sql FROM sqlite_master", s)) != SQLITE_OK) return failed(rc);
+    if ((rc = prepare("SELECT type, name, sql FROM sqlite_master", s)) != SQLITE_OK) return failed(rc, kTables);
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
         ++objects;
         const std::string type = columnText(s.get(), 0);
@@ -120,7 +153,7 @@ Inspection inspect(sqlite3* db, bool layoutOnly = false) {
             others[type].push_back(name);
         }
     }
-    if (rc != SQLITE_DONE) return failed(rc);
+    if (rc != SQLITE_DONE) return failed(rc, kTables);
 
     if (version > SqlitePreferences::kSchemaVersion)
         return refuse("saved by a newer version of the game (schema version " + std::to_string(version) +
@@ -153,11 +186,11 @@ Inspection inspect(sqlite3* db, bool layoutOnly = false) {
         int notNull, pk;
     };
     std::vector<Column> columns;
-    if ((rc = prepare("PRAGMA table_info(progress)", s)) != SQLITE_OK) return failed(rc);
+    if ((rc = prepare("PRAGMA table_info(progress)", s)) != SQLITE_OK) return failed(rc, kColumns);
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW)
         columns.push_back({columnText(s.get(), 1), columnText(s.get(), 2), sqlite3_column_int(s.get(), 3),
                            sqlite3_column_int(s.get(), 5)});
-    if (rc != SQLITE_DONE) return failed(rc);
+    if (rc != SQLITE_DONE) return failed(rc, kColumns);
     const bool named = columns.size() == 2 && columns[0].name == "key" && columns[1].name == "value";
     if (!named) return refuse("the progress table has an unexpected layout");
     // Right names, wrong kinds: every later launch would refuse what a flush wrote.
@@ -168,12 +201,15 @@ Inspection inspect(sqlite3* db, bool layoutOnly = false) {
     if (ourSql != kCreateTable) return refuse("the progress table has an unexpected layout");
     if (layoutOnly) return out;
 
-    if ((rc = prepare("PRAGMA quick_check", s)) != SQLITE_OK) return failed(rc);
-    if ((rc = sqlite3_step(s.get())) != SQLITE_ROW) return failed(rc);
-    if (const std::string verdict = columnText(s.get(), 0); verdict != "ok")
-        return refuse("the database is damaged (" + verdict + ")");
+    if ((rc = prepare("PRAGMA quick_check", s)) != SQLITE_OK) return failed(rc, kCheck);
+    std::string verdict;
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW)
+        verdict += (verdict.empty() ? "" : "\n") + columnText(s.get(), 0);
+    // What it found tells more than how it stopped.
+    if (!verdict.empty() && verdict != "ok") return refuse(damageReport(verdict));
+    if (rc != SQLITE_DONE) return failed(rc, kCheck);
 
-    if ((rc = prepare("SELECT key, value FROM progress", s)) != SQLITE_OK) return failed(rc);
+    if ((rc = prepare("SELECT key, value FROM progress", s)) != SQLITE_OK) return failed(rc, kRows);
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
         if (sqlite3_column_type(s.get(), 0) != SQLITE_TEXT) return refuse("a progress key is not text");
         std::string key = columnText(s.get(), 0);
@@ -184,14 +220,27 @@ Inspection inspect(sqlite3* db, bool layoutOnly = false) {
             return refuse("the value of \"" + key + "\" (" + std::to_string(v) + ") is out of range");
         out.values.emplace(std::move(key), static_cast<int32_t>(v));
     }
-    if (rc != SQLITE_DONE) return failed(rc);
+    if (rc != SQLITE_DONE) return failed(rc, kRows);
     return out;
+}
+
+// Whether a rollback journal is the one SQLite writes while it makes the first page of a new
+// file: its header says the file was empty, so rolling it back only empties the file again.
+bool journalOfACreation(const std::string& journal) {
+    static constexpr unsigned char kMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    unsigned char head[20] = {};
+    std::ifstream in(journal, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    const uint32_t pagesBefore =
+        uint32_t{head[16]} << 24 | uint32_t{head[17]} << 16 | uint32_t{head[18]} << 8 | head[19];
+    return std::equal(std::begin(kMagic), std::end(kMagic), head) && pagesBefore == 0;
 }
 
 // A rollback journal beside the file may hold another program's unfinished
 // transaction; SQLite would roll it back at the first read. Look first, read
 // only, and let the store go ahead only when the file underneath is ours (then
-// the rollback is the recovery of our own interrupted save).
+// the rollback is the recovery of our own interrupted save), or when it is a new
+// file whose making was cut short (then the rollback leaves it empty).
 void refuseForeignUnfinished(const std::string& path) {
     auto openAs = [&](const std::string& uri) {
         sqlite3* db = nullptr;
@@ -214,6 +263,7 @@ void refuseForeignUnfinished(const std::string& path) {
     // written, so only its tables are judged here; the rows are checked after the rollback.
     auto db = openAs(uriFor(path) + "?immutable=1");
     const Inspection seen = inspect(db.get(), true);
+    if (seen.fresh && journalOfACreation(path + "-journal")) return;
     if (!seen.refusal.empty() || seen.fresh)
         throw StoreError(path + ": another program left a transaction unfinished in it (" + path +
                          "-journal), and it is not a progress database");
@@ -239,7 +289,9 @@ void SqlitePreferences::fail(const std::string& why) const { throw StoreError(pa
 
 std::unique_ptr<SqlitePreferences> SqlitePreferences::open(const std::string& path) {
     if (path.empty()) throw StoreError("the save file path is empty");
-    if (path != ":memory:") {
+    const bool onDisk = path != ":memory:";
+    std::vector<std::string> besideBefore;  // SQLite's files beside the save that were there before
+    if (onDisk) {
         const fs::path p(path);
         std::error_code ec;
         const auto st = fs::status(p, ec);
@@ -262,6 +314,8 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::open(const std::string& pa
         if (::access(folder.c_str(), W_OK | X_OK) != 0)
             throw StoreError(path + ": the folder " + folder + " cannot be written, so progress could not be saved: " +
                              std::strerror(errno));
+        for (const char* suffix : kBeside)
+            if (fs::exists(path + suffix, ec)) besideBefore.push_back(path + suffix);
         if (fs::exists(path + "-journal", ec)) refuseForeignUnfinished(path);
     }
 
@@ -273,16 +327,32 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::open(const std::string& pa
         throw StoreError(path + ": cannot open: " + why);
     }
     std::unique_ptr<SqlitePreferences> store(new SqlitePreferences(path, db));
-    store->load();
+    const auto wasBeside = [&](const std::string& name) {
+        return std::find(besideBefore.begin(), besideBefore.end(), name) != besideBefore.end();
+    };
+    try {
+        std::error_code ec;
+        store->load(wasBeside(path + "-wal") && fs::file_size(path + "-wal", ec) > 0);
+    } catch (const StoreError&) {
+        // SQLite makes an empty log at the first read of a file in log mode; a refused file keeps
+        // nothing new beside it. Removed while the file is still held, so the log is nobody else's.
+        if (onDisk && store->held_) {
+            std::error_code ec;
+            for (const char* suffix : kBeside)
+                if (const std::string name = path + suffix; !wasBeside(name) && fs::file_size(name, ec) == 0)
+                    fs::remove(name, ec);
+        }
+        throw;
+    }
     return store;
 }
 
-void SqlitePreferences::load() {
+void SqlitePreferences::load(bool logLeft) {
     sqlite3_extended_result_codes(db_, 1);
     // A second copy of the game is told at once rather than after a wait.
     sqlite3_busy_timeout(db_, 100);
-    auto exec = [this](const char* sql) {
-        const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    auto exec = [this](const std::string& sql) {
+        const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             const std::string why = describe(db_, rc);
             if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -296,24 +366,54 @@ void SqlitePreferences::load() {
     // Held from the first read to the close; with it the log needs no shared-memory file.
     exec("PRAGMA locking_mode=EXCLUSIVE");
     Inspection seen = inspect(db_);
+    held_ = !inUse(seen.code);
     if (!seen.refusal.empty()) fail(seen.refusal);
     values_ = std::move(seen.values);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
-    // The whole save fits in a page or two; small pages keep each logged commit small.
-    if (seen.fresh) exec("PRAGMA page_size=1024");
-    exec("PRAGMA journal_mode=WAL");
+    // Before the switch to the log, which writes: the switch then pays only the syncs it needs.
     // With the log, NORMAL still keeps every commit through a kill; a power cut
     // can lose the last ones, never the file.
     exec("PRAGMA synchronous=NORMAL");
     if (seen.fresh) {
-        exec(("BEGIN IMMEDIATE;" + std::string(kCreateTable) + ";PRAGMA user_version=1;COMMIT").c_str());
+        // The whole save fits in a page or two; small pages keep each logged commit small.
+        exec("PRAGMA page_size=1024");
+        // The switch writes the first page of a new file. With nothing to roll back to it needs
+        // no journal file, and so a kill leaves none beside the file.
+        if (!inLogMode()) exec("PRAGMA journal_mode=MEMORY");
+    }
+    exec("PRAGMA journal_mode=WAL");
+    // A rollback journal left from before is spent once the file is read in log mode (SQLite
+    // rolled it back at the first read if it had to); later launches need not look at it again.
+    if (path_ != ":memory:" && inLogMode()) {
+        std::error_code ec;
+        fs::remove(path_ + "-journal", ec);
+    }
+    if (seen.fresh) {
+        exec("BEGIN IMMEDIATE;" + std::string(kCreateTable) + ";PRAGMA user_version=1;COMMIT");
     } else {
         // Takes the write lock now, so that a second copy is refused at its start.
         exec("BEGIN IMMEDIATE; COMMIT");
     }
     static_assert(kSchemaVersion == 1, "the creation above writes version 1");
     prepareStatements();
+    // In place of SQLite's automatic checkpoint, which would run inside a save now and then.
+    sqlite3_wal_hook(
+        db_,
+        [](void* self, sqlite3*, const char*, int pages) {
+            static_cast<SqlitePreferences*>(self)->logPages_ = pages;
+            return SQLITE_OK;
+        },
+        this);
+    // A launch that was stopped left its log; this one starts with a short one.
+    if (logLeft) fold();
+}
+
+bool SqlitePreferences::inLogMode() const {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode", -1, &raw, nullptr) != SQLITE_OK) return false;
+    Stmt s(raw);
+    return sqlite3_step(s.get()) == SQLITE_ROW && columnText(s.get(), 0) == "wal";
 }
 
 void SqlitePreferences::prepareStatements() {
@@ -367,6 +467,22 @@ void SqlitePreferences::flush() {
         fail("cannot save progress: " + error);
     }
     dirty_.clear();
+}
+
+bool SqlitePreferences::checkpointDue() const { return logPages_ - foldedAt_ >= kCheckpointPages; }
+
+void SqlitePreferences::checkpoint() {
+    if (logPages_ > foldedAt_) fold();
+}
+
+void SqlitePreferences::fold() {
+    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // The next log starts here, so that the sync of its header is paid now and not by the next save.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db_, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str(), nullptr, nullptr,
+                          nullptr);
+    if (rc != SQLITE_OK) fail("cannot fold the log into the save: " + describe(db_, rc));
+    foldedAt_ = logPages_;
 }
 
 }  // namespace mansion

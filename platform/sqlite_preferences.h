@@ -32,10 +32,15 @@ public:
 // at any instant, a power cut loses at most the last moments, and a second copy
 // of the game on the same file is refused. The "-wal" file beside the save is
 // SQLite's own; a relaunch after a kill recovers it, a clean close removes it.
+// SQLite's automatic checkpoint is off, so that no flush ever pays for one:
+// checkpoint() folds the log into the file, and open() folds a log that a
+// stopped launch left.
 class SqlitePreferences final : public PreferenceStore {
 public:
     // Layout version written to new files. Files of a newer version are refused.
     static constexpr int kSchemaVersion = 1;
+    // Pages in the log that make a checkpoint due (a flush of a few keys logs a page or two).
+    static constexpr int kCheckpointPages = 256;
 
     // Opens or creates the store at `path` (parent directories are created);
     // ":memory:" gives a store that lives only as long as the object.
@@ -53,6 +58,10 @@ public:
     // Writes every changed key in one transaction. On failure nothing of it is
     // written, the keys stay pending for the next flush, and StoreError is thrown.
     void flush() override;
+    // Folds the log into the file and starts the next log; throws StoreError on failure (the
+    // log then keeps every save). A few milliseconds: never inside a tap.
+    void checkpoint() override;
+    bool checkpointDue() const override;
 
     const std::string& path() const { return path_; }
     // Keys changed since the last successful flush.
@@ -62,8 +71,11 @@ public:
 
 private:
     SqlitePreferences(std::string path, sqlite3* db);
-    void load();
+    // With `logLeft`, the log beside the file is one a stopped launch left.
+    void load(bool logLeft);
+    bool inLogMode() const;
     void prepareStatements();
+    void fold();
     [[noreturn]] void fail(const std::string& why) const;
 
     std::string path_;
@@ -73,6 +85,9 @@ private:
     sqlite3_stmt* commit_ = nullptr;
     std::map<std::string, int32_t, std::less<>> values_;
     std::set<std::string, std::less<>> dirty_;
+    bool held_ = false;  // the open got hold of the file (it is not another copy's)
+    int logPages_ = 0;   // in the log after the last commit
+    int foldedAt_ = 0;   // logPages_ when the log was last folded
 };
 
 }  // namespace mansion

@@ -83,6 +83,7 @@ void Game::pause() {
     paused_ = true;
     director_.OnApplicationPause(true);
     flush();
+    engine_.store->checkpoint();
 }
 
 void Game::resume() {
@@ -90,6 +91,10 @@ void Game::resume() {
     engine_.log.setNow(engine_.scheduler.now());
     director_.OnApplicationPause(false);
     flush();
+}
+
+void Game::idle() {
+    if (engine_.store->checkpointDue()) engine_.store->checkpoint();
 }
 
 std::vector<const Button*> Game::tappable() const {

@@ -37,10 +37,14 @@ public:
     // Advances the game clock, running every delayed step that falls due; a paused game keeps
     // still and its clock does not move.
     void advance(int64_t ms);
-    // The app goes to the background and comes back.
+    // The app goes to the background (the store folds its log into the file there) and comes back.
     void pause();
     void resume();
     bool paused() const { return paused_; }
+    // A moment between events, when no tap waits: the store's checkpoint runs here once it is due.
+    // True from idleWorkDue() means a host should give the game such a moment soon.
+    void idle();
+    bool idleWorkDue() const { return engine_.store->checkpointDue(); }
 
     // True when NAME names something `tap` understands (whether or not it would take the tap now).
     bool isTapTarget(std::string_view name) const;

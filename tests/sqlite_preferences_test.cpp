@@ -239,6 +239,63 @@ TEST_F(SqlitePreferencesTest, DestructorSwallowsAFailingFlush) {
 }
 
 // ---------------------------------------------------------------------------
+// What a first launch leaves when it is stopped while making the file.
+
+// The first page of a new file, in log mode, with no tables yet: what SQLite writes first.
+void makeFirstPage(const fs::path& p) { RawDb(p).exec("PRAGMA page_size=1024; PRAGMA journal_mode=WAL;"); }
+
+// A rollback journal's header as SQLite writes it when a transaction starts on a file of
+// `pagesBefore` pages: with 0, the journal of the first page of a new file.
+std::string journalHeader(uint32_t pagesBefore) {
+    std::string head(512, '\0');
+    const unsigned char magic[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    for (std::size_t i = 0; i < sizeof magic; ++i) head[i] = static_cast<char>(magic[i]);
+    auto put = [&](std::size_t at, uint32_t v) {
+        for (int b = 0; b < 4; ++b) head[at + b] = static_cast<char>(v >> (24 - 8 * b));
+    };
+    put(12, 0xa47aa47f);  // checksum seed
+    put(16, pagesBefore);
+    put(20, 512);   // sector size
+    put(24, 1024);  // page size
+    return head;
+}
+
+TEST_F(SqlitePreferencesTest, AFirstLaunchStoppedWhileMakingTheFileOpensAsAFirstLaunch) {
+    const struct {
+        const char* name;
+        bool firstPage;      // the file holds the first page, or nothing
+        const char* beside;  // the suffix of a file beside it, or ""
+        std::string besideBytes;
+    } cases[] = {
+        {"an empty file", false, "", ""},
+        {"an empty file and a journal", false, "-journal", journalHeader(0)},
+        {"the first page", true, "", ""},
+        {"the first page and its journal", true, "-journal", journalHeader(0)},
+        {"the first page and a spent journal", true, "-journal", std::string(512, '\0')},
+        {"the first page and an empty log", true, "-wal", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
+        if (c.firstPage)
+            makeFirstPage(file());
+        else
+            writeBytes(file(), "");
+        if (*c.beside != '\0') writeBytes(file().string() + c.beside, c.besideBytes);
+        try {
+            auto store = SqlitePreferences::open(file().string());
+            EXPECT_EQ(store->getInt("bookHHH"), 0);
+            store->setInt("bookHHH", 4);
+        } catch (const StoreError& e) {
+            ADD_FAILURE() << e.what();
+            continue;
+        }
+        EXPECT_EQ(SqlitePreferences::open(file().string())->getInt("bookHHH"), 4);
+        EXPECT_EQ(listing(dir_), std::set<std::string>{file().string()});  // no journal stays behind
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Files that are not ours, or not readable as ours, are refused and left as they were.
 
 void makeDb(const fs::path& path, const std::string& sql) { RawDb(path).exec(sql); }
@@ -374,8 +431,38 @@ TEST_F(SqlitePreferencesTest, RefusesFilesThatAreNotReadableProgress) {
              writeBytes(p, bytes);
          },
          "damaged"},
+        {"damaged first page of a save",
+         [&](const fs::path& p) {
+             {
+                 auto store = SqlitePreferences::open(p.string());
+                 for (int i = 0; i < 400; ++i) store->setInt("KIROpoiYOU" + std::to_string(i), i);
+             }
+             std::string bytes = readBytes(p);
+             bytes.replace(100, 50, noise.substr(0, 50));  // the table list's page header
+             writeBytes(p, bytes);
+         },
+         "the database is damaged: reading its list of tables failed (database disk image is malformed)"},
+        {"damaged later page of a save",
+         [&](const fs::path& p) {
+             {
+                 auto store = SqlitePreferences::open(p.string());
+                 for (int i = 0; i < 400; ++i) store->setInt("KIROpoiYOU" + std::to_string(i), i);
+             }
+             std::string bytes = readBytes(p);
+             bytes.replace(2048, 1024, noise.substr(0, 1024));
+             writeBytes(p, bytes);
+         },
+         "the database is damaged: checking its pages found Page 3: "},
         {"foreign database with an unfinished transaction", [&](const fs::path& p) { makeUnfinished(p, notes); },
          "left a transaction unfinished"},
+        {"a file emptied by another program's unfinished transaction",
+         [&](const fs::path& p) {
+             makeFirstPage(p);
+             writeBytes(p.string() + "-journal", journalHeader(3));
+         },
+         "left a transaction unfinished"},
+        {"foreign database in log mode", [&](const fs::path& p) { makeDb(p, "PRAGMA journal_mode=WAL;" + notes); },
+         "no progress table"},
         {"foreign database with its write-ahead log",
          [&](const fs::path& p) {
              const fs::path scratch = p.string() + ".scratch";
@@ -451,6 +538,66 @@ TEST_F(SqlitePreferencesTest, RunsOnAWriteAheadLogThatACleanCloseRemoves) {
     }
     EXPECT_EQ(listing(dir_), std::set<std::string>{file().string()});
     EXPECT_EQ(RawDb(file()).rows(), (std::map<std::string, int64_t>{{"a", 1}}));
+}
+
+// What the file itself holds, without its log.
+std::map<std::string, int64_t> rowsInTheFile(const fs::path& p) {
+    const fs::path copy = p.string() + ".copy";
+    fs::copy_file(p, copy, fs::copy_options::overwrite_existing);
+    auto rows = RawDb(copy).rows();
+    fs::remove(copy);
+    return rows;
+}
+
+// No flush ever folds the log into the file (SQLite's own checkpoint would, at its thousandth
+// page); checkpoint() does, once it is due, and leaves a short log.
+TEST_F(SqlitePreferencesTest, OnlyACheckpointFoldsTheLogIntoTheFile) {
+    auto store = SqlitePreferences::open(file().string());
+    store->setInt("a", 0);
+    store->checkpoint();
+    const std::string folded = readBytes(file());
+    int32_t v = 0;
+    for (; v < 1500; ++v) {
+        store->setInt("a", v);
+        store->flush();
+        if (v == SqlitePreferences::kCheckpointPages / 2) {
+            EXPECT_FALSE(store->checkpointDue());
+        }
+    }
+    EXPECT_TRUE(store->checkpointDue());
+    EXPECT_EQ(readBytes(file()), folded);
+    EXPECT_GT(fs::file_size(file().string() + "-wal"), 1500u * 1024);
+
+    store->checkpoint();
+    EXPECT_FALSE(store->checkpointDue());
+    EXPECT_EQ(rowsInTheFile(file()), (std::map<std::string, int64_t>{{"a", v - 1}}));
+    EXPECT_LE(fs::file_size(file().string() + "-wal"), 32u + 2 * (24 + 1024));  // its header and a page or two
+    store->setInt("a", -1);
+    store->flush();
+    store.reset();
+    EXPECT_EQ(SqlitePreferences::open(file().string())->getInt("a"), -1);
+}
+
+// A launch that was stopped leaves its log; the next one folds it into the file as it opens.
+TEST_F(SqlitePreferencesTest, TheLogOfAStoppedLaunchIsFoldedAtTheNextOpen) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = SqlitePreferences::open(file().string());
+        for (int32_t v = 1; v <= 300; ++v) {
+            store->setInt("a", v);
+            store->flush();
+        }
+        ::_exit(0);  // no close: the log stays as it is
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_GT(fs::file_size(file().string() + "-wal"), 300u * 1024);
+    auto store = SqlitePreferences::open(file().string());
+    EXPECT_EQ(store->getInt("a"), 300);
+    EXPECT_EQ(rowsInTheFile(file()), (std::map<std::string, int64_t>{{"a", 300}}));
+    EXPECT_LE(fs::file_size(file().string() + "-wal"), 32u + 2 * (24 + 1024));
 }
 
 // A save of the earlier rollback-journal kind: a flush interrupted by a kill is rolled

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +47,7 @@ void send(int fd, Message m) {
 
 // The child: launch on the file, report what the launch read, then turn the walls for ever,
 // each turn with a new generation and each reported once its tap (and so its save) is done.
+// Every other turn is followed by a checkpoint, so that kills also land inside them.
 [[noreturn]] void runRoute(const fs::path& file, const std::vector<SceneSource>& scene, int fd) {
     try {
         Game game(SqlitePreferences::open(file.string()), Settings{}, scene);
@@ -58,6 +60,7 @@ void send(int fd, Message m) {
             stamp(d, gen);
             if (!game.tap(gen % 3 ? "boR" : "boL").delivered) send(fd, {Message::Failed});
             send(fd, {Message::Saved, gen});
+            if (gen % 2 == 0) game.engine().store->checkpoint();
             game.advance(50);
         }
     } catch (...) {
@@ -191,6 +194,7 @@ TEST(StoreKill, AlongTheWholeRouteTheFileHoldsOneCompletedSave) {
                     else
                         game.tap(step.tap);
                     send(fds[1], {Message::Saved, ++done});
+                    game.idle();  // as the host does between two lines
                 }
             } catch (...) {
                 send(fds[1], {Message::Failed});
@@ -223,6 +227,111 @@ TEST(StoreKill, AlongTheWholeRouteTheFileHoldsOneCompletedSave) {
         const auto k = static_cast<size_t>(completed);
         const bool one = held == after[k] || (k + 1 < after.size() && held == after[k + 1]);
         ASSERT_TRUE(one) << "after step " << completed << " of " << route.size();
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+// The log reaches the file at a pause and in the host's idle moments, never inside a tap.
+TEST(StoreKill, PausesAndIdleMomentsFoldTheLogAndTapsDoNot) {
+    std::string tmpl = (fs::temp_directory_path() / "mansion-fold-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const fs::path dir = tmpl;
+    const fs::path file = dir / "progress.db";
+    {
+        auto store = SqlitePreferences::open(file.string());
+        store->setInt("sixyoki", 1);
+    }
+    // What the file holds without its log.
+    auto inTheFile = [&](const std::string& key) {
+        const fs::path copy = dir / "copy.db";
+        fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+        auto held = SqlitePreferences::open(copy.string())->getInt(key);
+        fs::remove(copy);
+        return held;
+    };
+    Game game(SqlitePreferences::open(file.string()), Settings{}, testing::sceneSources());
+    game.start();
+    ASSERT_TRUE(game.tap("start").delivered);
+    game.advance(3000);
+    GameDirector& d = game.director();
+    const int32_t before = inTheFile("HINT4");
+    for (int turn = 0; turn < 1200; ++turn) {
+        ++d.HINT4;
+        ASSERT_TRUE(game.tap(turn % 2 ? "boR" : "boL").delivered);
+    }
+    EXPECT_EQ(inTheFile("HINT4"), before);
+    EXPECT_TRUE(game.idleWorkDue());
+    game.idle();
+    EXPECT_FALSE(game.idleWorkDue());
+    EXPECT_EQ(inTheFile("HINT4"), d.HINT4);
+
+    ++d.HINT4;
+    ASSERT_TRUE(game.tap("boR").delivered);
+    game.idle();  // not due yet after one tap
+    EXPECT_EQ(inTheFile("HINT4"), d.HINT4 - 1);
+    game.pause();
+    EXPECT_EQ(inTheFile("HINT4"), d.HINT4);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+// First launches killed in their first moments, most of them while the file is being created:
+// every later launch opens what was left, as a first launch or as the save the kill left.
+TEST(StoreKill, AFirstLaunchKilledAtAnyMomentLeavesASaveThatOpens) {
+    std::string tmpl = (fs::temp_directory_path() / "mansion-first-kill-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const fs::path dir = tmpl;
+    const fs::path file = dir / "progress.db";
+    const std::vector<SceneSource> scene = testing::sceneSources();
+    std::mt19937 rng(20261231);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    constexpr int kKills = 200;
+    for (int kill = 0; kill < kKills; ++kill) {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        fs::create_directory(dir);
+        // Up to 50 ms, crowded towards the start, where the file is made.
+        const auto delayUs = static_cast<useconds_t>(50000.0 * std::pow(unit(rng), 4.0));
+        SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(delayUs) + " us");
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            send(fds[1], {Message::Launched});
+            try {
+                Game game(SqlitePreferences::open(file.string()), Settings{}, scene);
+                game.start();
+                for (int32_t gen = 1;; ++gen) {
+                    stamp(game.director(), gen);
+                    game.advance(10);
+                }
+            } catch (...) {
+                send(fds[1], {Message::Failed});
+            }
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        Message m{};
+        ASSERT_EQ(::read(fds[0], &m, sizeof m), static_cast<ssize_t>(sizeof m));
+        ::usleep(delayUs);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const bool failed = ::read(fds[0], &m, sizeof m) == static_cast<ssize_t>(sizeof m);
+        ::close(fds[0]);
+        ASSERT_FALSE(failed) << "the first launch failed";
+
+        // Twice: the first relaunch must leave nothing that the next one refuses.
+        for (int launch = 0; launch < 2; ++launch) {
+            try {
+                auto store = SqlitePreferences::open(file.string());
+                EXPECT_EQ(store->getInt("HINT4"), store->getInt("KIROpoiYOU0"));
+            } catch (const StoreError& e) {
+                FAIL() << "relaunch " << launch << ": " << e.what();
+            }
+        }
     }
     std::error_code ec;
     fs::remove_all(dir, ec);
