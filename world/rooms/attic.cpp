@@ -26,6 +26,8 @@ constexpr Cue kOpenAtticDoor[] = {
     {4300, Step::Tpasskai4}, {4500, Step::Tpasskai5},
 };
 
+constexpr Cue kFileFloorMemo[] = {{800, Step::ten4time}};
+
 // The panel's symbols in turning order; after the last comes the first again.
 constexpr std::string_view kSymbols[10] = {"Ω", "Δ", "Γ", "Ξ", "Σ", "Φ", "Π", "Θ", "Λ", "Ψ"};
 // Element 0 has no button and never leaves "Ω".
@@ -58,7 +60,7 @@ void GameDirector::wfire4() {
         if (onitem != "瓶３") return;
         HINT1 = 7;
         boOFF();
-        issue(kPutOutFire);
+        issueLocked(kPutOutFire);
         return;
     }
     // The fire is out: the same spot now opens the box.
@@ -76,7 +78,7 @@ void GameDirector::wfire4() {
     gazouKESI();
     ga001->image().setPicture(ga5danroC);
     fire4->hide();
-    issue(kOpenFireplaceBox);
+    issueLocked(kOpenFireplaceBox);
 }
 
 void GameDirector::Twater1() {
@@ -144,7 +146,7 @@ void GameDirector::wten4() {
         HINT1 = 13;
         boOFF();
         // The sword is not used up.
-        issue(kOpenHatch);
+        issueLocked(kOpenHatch);
         return;
     }
     // Up the ladder into the attic.
@@ -219,7 +221,7 @@ void GameDirector::TpassGO(int index, SceneObject* display) {
     for (size_t k = 0; k < 5; ++k)
         if (Tpassnum[k] != kPanelAnswer[k]) return;
     boOFF();
-    issue(kOpenAtticDoor);
+    issueLocked(kOpenAtticDoor);
 }
 
 void GameDirector::Tpasskai1() {
@@ -261,7 +263,7 @@ void GameDirector::wtenMEMO4() {
     gazouKESI();
     GAtenMEMO4->hide();
     showReportPage(repMOZI4);
-    Invoke(Step::ten4time, 0.8);
+    issueLocked(kFileFloorMemo);
 }
 
 // ---- the inner attic ----

@@ -165,7 +165,7 @@ void GameDirector::wQana1() {
         boOFF();
         QinW1();
         Qdou = 2;
-        issue(kWater);  // the back target stays 8: back returns to device Q
+        issueLocked(kWater);  // the back target stays 8: back returns to device Q
         return;
     }
     // The water is in: the can comes out whatever is selected.
@@ -180,7 +180,7 @@ void GameDirector::wQana1() {
     itemgazou->image().setPicture(ga1kan1);
     playOnce(KANkaaudio);
     HINT1 = 9;
-    issue(kCan);
+    issueLocked(kCan);
     Qana1->hide();
 }
 
@@ -249,9 +249,9 @@ void GameDirector::whebi1() {
         playOnce(hebiAaudio);
         itemgousei();
         HINT1 = 11;
-        issue(kApple);
+        issueLocked(kApple);
     } else {
-        issue(kThreat);
+        issueLocked(kThreat);
     }
 }
 
@@ -343,7 +343,7 @@ void GameDirector::wrebaON1() {
     KIROpoiYOU12 = 5;
     HINT1 = 15;
     rebaON1->hide();
-    issue(kLever);
+    issueLocked(kLever);
 }
 
 void GameDirector::TrebaOP1() {

@@ -102,7 +102,7 @@ void GameDirector::wnobuKAGI3() {
     if (escapedWithoutListedItems()) KIROpoiYOU35 = 3;
     // Earned now, so saved now: the ending takes twelve seconds.
     SAVE();
-    issue(kEscapeEnding);
+    issueLocked(kEscapeEnding);
 }
 
 void GameDirector::nobumonitaon1() { ga001->image().setPicture(ga3no1no1); }
