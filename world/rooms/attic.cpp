@@ -90,6 +90,8 @@ void GameDirector::Twater15() {
     ga001->image().setPicture(ga5danroW1);
     // The selection still reads "瓶３" after the slot turns back into bottle 2; intended.
     itemireBIN2(4, simage4);
+    // The fire is out as the water leaves the bottle, so no save holds the one without the other.
+    danroFIREkesi = 1;
     www->show();
     Awww->play("www1");
 }
@@ -102,7 +104,6 @@ void GameDirector::Twater4() {
     boON();
     www->hide();
     ga001->image().setPicture(ga5danroC);
-    danroFIREkesi = 1;
     GAfire->show();
 }
 

@@ -164,7 +164,6 @@ void GameDirector::wQana1() {
         bokesi();
         boOFF();
         QinW1();
-        Qdou = 2;
         issueLocked(kWater);  // the back target stays 8: back returns to device Q
         return;
     }
@@ -195,9 +194,11 @@ void GameDirector::QinW2() {
 }
 
 // The slot turns into bottle 2, but the selection still reads "瓶３"; intended, the game has it so.
+// The water is in the device as it leaves the bottle: a save never holds one without the other.
 void GameDirector::QinW3() {
     ga001->image().setPicture(ga1QsitaW1);
     itemireBIN2(4, simage4);
+    Qdou = 2;
 }
 
 void GameDirector::QinW4() { ga001->image().setPicture(ga1QsitaW2); }
@@ -247,7 +248,9 @@ void GameDirector::whebi1() {
     if (onitem == "りんご") {
         ga001->image().setPicture(ga1monHA1);
         playOnce(hebiAaudio);
+        // The apple and the open gate reach the store together; the gate shows at the end.
         itemgousei();
+        hebiKAI = 1;
         HINT1 = 11;
         issueLocked(kApple);
     } else {
@@ -270,7 +273,6 @@ void GameDirector::HAtime3() { ga001->image().setPicture(ga1monHA4); }
 void GameDirector::HAtime4() {
     ga001->image().setPicture(ga1monB);
     GAsss->show();
-    hebiKAI = 1;
     boON();
 }
 
