@@ -109,17 +109,17 @@ void GameDirector::wRal() {
         break;
     case 3:
         openReviewPage();
-        KIROpoiYOU33 = 3;
+        earnRecord(33);
         for (Button* b : {xboTAI2, xboCma, xboCre}) b->setInteractable(true);
         break;
     case 4:
         openReviewPage();
-        KIROpoiYOU33 = 3;
+        earnRecord(33);
         TAIboON();
         break;
     case 5:
         openReviewPage();
-        KIROpoiYOU33 = 3;
+        earnRecord(33);
         showMenuItems(true);
         break;
     case 6:

@@ -143,7 +143,7 @@ void GameDirector::whasigo4() {
 void GameDirector::wten4() {
     if (tenKAI == 0) {
         if (onitem != "剣") return;
-        KIROpoiYOU11 = 5;
+        earnRecord(11);
         HINT1 = 13;
         boOFF();
         // The sword is not used up.
@@ -314,7 +314,7 @@ void GameDirector::wmjh4() {
         fullInventoryNotice();
         return;
     }
-    KIROpoiYOU5 = 5;
+    earnRecord(5);
     onitem = "マジックハンド";
     itemhiyo();
     itemireR(14, simage14);

@@ -136,7 +136,7 @@ void GameDirector::wcoin1() {
     onitem = "コイン";
     itemhiyo();
     itemireR(5, simage5);
-    KIROpoiYOU2 = 5;
+    earnRecord(2);
     ga001->image().setPicture(ga1hako1X2);
 }
 
@@ -151,7 +151,7 @@ void GameDirector::wmirror() {
     onitem = "鏡";
     itemhiyo();
     itemireR(16, simage16);
-    KIROpoiYOU6 = 5;
+    earnRecord(6);
 }
 
 void GameDirector::wMcard() {

@@ -336,13 +336,13 @@ void GameDirector::wsod1() {
     itemhiyo();
     itemireR(11, simage11);
     item22[11] = 1;
-    KIROpoiYOU4 = 5;
+    earnRecord(4);
 }
 
 void GameDirector::wrebaON1() {
     if (onitem != "マジックハンド") return;  // the hand is not used up
     boOFF();
-    KIROpoiYOU12 = 5;
+    earnRecord(12);
     HINT1 = 15;
     rebaON1->hide();
     issueLocked(kLever);

@@ -184,7 +184,7 @@ void GameDirector::wnobuKAI() {
     HINT1 = 5;
     ga001->image().setPicture(ga4nobu3);
     boSjo = 1;
-    KIROpoiYOU10 = 5;
+    earnRecord(10);
     issueLocked(kDoorOpens);
 }
 
