@@ -84,7 +84,7 @@ void GameDirector::wmbookNO3() {
     STOPonS();
     mbookNO3xx = 2;
     HintoOWARI = 1;
-    KIROpoiYOU33 = 3;
+    earnRecord(33);
     menuItemsInteractable(false);
     AmbookNO3->play("popB2");
     playOnce(mm01audio);

@@ -9,8 +9,8 @@ void GameDirector::wbookON() {
     playOnce(lightByesaudio);
     MGMG->image().setPicture(MG01A);
     TNTN->image().setPicture(TN02);
-    // Earned again on every opening; the lock's save in bookGO1 stores it.
-    KIROpoiYOU1 = 3;
+    // Earned again on every opening.
+    earnRecord(1);
     xlabelA->setText(" ");
     xlabelB->setText(" ");
     // The items are still hidden; the pop-in steps show them.

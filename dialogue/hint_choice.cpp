@@ -148,7 +148,7 @@ void GameDirector::hintoDORE() {
     if (n == 0) return;
     hintoG->image().setPicture(this->*kHints[n - 1].picture);
     // The rate is summed where it is shown.
-    recordField(12 + n) = 1;
+    earnRecord(12 + n);
 }
 
 void GameDirector::startHintPage0() {

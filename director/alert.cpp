@@ -110,17 +110,17 @@ void GameDirector::wRal() {
         break;
     case 3:
         openReviewPage();
-        KIROpoiYOU33 = 3;
+        earnRecord(33);
         clearScreenButtonsInteractable(true);
         break;
     case 4:
         openReviewPage();
-        KIROpoiYOU33 = 3;
+        earnRecord(33);
         TAIboON();
         break;
     case 5:
         openReviewPage();
-        KIROpoiYOU33 = 3;
+        earnRecord(33);
         showMenuItems(true);
         break;
     case 6:

@@ -91,6 +91,10 @@ public:
     void issue(std::span<const Cue> timeline) {
         for (const Cue& c : timeline) InvokeMs(c.step, c.ms);
     }
+    // Issues a timeline that runs under the input lock its caller set. While any of its steps is
+    // still to run, the lock is the timeline's: closing a close-up gives back the slots only.
+    void issueLocked(std::span<const Cue> timeline);
+    bool lockedTimelineRunning() const;
     // Cancels every pending call of each step named.
     void cancelEach(std::span<const Step> steps) {
         for (Step s : steps) CancelInvoke(s);
@@ -112,6 +116,8 @@ public:
 private:
     Engine& engine_;
     SavedMirror savedMirror_;
+    // The locked timelines issued and not yet known to be over; pruned on each issue.
+    std::vector<std::span<const Cue>> lockedTimelines_;
     std::vector<AnimationBinding> animationBindings_;
 };
 

@@ -38,6 +38,31 @@ void GameDirector::TAIboOFF() {
     for (SceneObject* o : {SNS, start, hazimekara, TBK, hKOUKOU, ReviewBO}) o->hide();
 }
 
+namespace {
+
+bool stillToRun(const GameDirector& d, std::span<const Cue> timeline) {
+    for (const Cue& c : timeline)
+        if (d.engine().scheduler.pending(GameDirector::stepName(c.step)) > 0) return true;
+    return false;
+}
+
+}  // namespace
+
+// Nothing but the scheduler decides whether a timeline still runs: once its last step has run, or
+// its steps are cancelled, it holds no lock, so nothing can keep input locked for good.
+bool GameDirector::lockedTimelineRunning() const {
+    for (std::span<const Cue> timeline : lockedTimelines_)
+        if (stillToRun(*this, timeline)) return true;
+    return false;
+}
+
+void GameDirector::issueLocked(std::span<const Cue> timeline) {
+    std::erase_if(lockedTimelines_,
+                  [&](std::span<const Cue> t) { return t.data() == timeline.data() || !stillToRun(*this, t); });
+    lockedTimelines_.push_back(timeline);
+    issue(timeline);
+}
+
 void GameDirector::boxEN() {
     for (int k = 0; k < 7; ++k) slotButton(k)->setInteractable(false);
 }

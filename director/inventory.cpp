@@ -7,6 +7,8 @@ namespace mansion {
 namespace {
 // Entries of the marker arrays the selection writes; 7-17 belong to no slot and are only cleared.
 constexpr size_t kMarkerWidth = 18;
+
+constexpr Cue kNotice[] = {{1000, Step::motiNGtime1}, {1300, Step::motiNGtime2}};
 }  // namespace
 
 // The tap sound goes by the icon's picture, not the name: a slot emptied in play is silent, one
@@ -56,7 +58,13 @@ void GameDirector::boxONOFF() {
 
 void GameDirector::wbatu() {
     closeItemCloseUp();
-    boON();
+    // A room's sequence running under the lock gives input back itself: the close leaves the
+    // rooms, the arrows and the menu to it, or the menu could leave the sequence running under
+    // the title. The slots were never locked.
+    if (lockedTimelineRunning())
+        SAVE();
+    else
+        boON();
     playOnce(itemCaudio);
 }
 
@@ -95,8 +103,7 @@ void GameDirector::fullInventoryNotice() {
     lightBELLaudio->play();
     motuNG->show();
     AmotuNG->play("www1");
-    Invoke(Step::motiNGtime1, 1.0);
-    Invoke(Step::motiNGtime2, 1.3);
+    issueLocked(kNotice);
 }
 
 void GameDirector::motiNGtime1() { AmotuNG->play("www2"); }

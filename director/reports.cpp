@@ -56,9 +56,9 @@ private:
 
 void GameDirector::itemireMEMO(int suzi) {
     if (repN == 6)
-        KIROpoiYOU9 = 4;
+        earnRecord(9);
     else if (repN == 3)
-        KIROpoiYOU8 = 4;
+        earnRecord(8);
 
     Picture* icon = binderIcon(repN);
     const std::string& name = item[static_cast<size_t>(suzi)];

@@ -115,6 +115,22 @@ void GameDirector::SAVE() {
     savedMirror_.valid = true;
 }
 
+// A record is kept the moment it is earned: its key alone goes to the store, and the mirror
+// learns it, so the next save neither misses it nor writes it again. Nothing else is saved early.
+void GameDirector::earnRecord(int n) {
+    if (n < 1 || n > 36) throw std::out_of_range("record number");
+    int32_t& record = recordField(n);
+    const auto& values = savedValues();
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (&values[i].in(*this) != &record) continue;
+        record = values[i].rule.hi;  // a record's points
+        if (savedMirror_.valid && savedMirror_.values[i] == record) return;
+        engine().store->setInt(*values[i].key, record);
+        if (savedMirror_.valid) savedMirror_.values[i] = record;
+        return;
+    }
+}
+
 void GameDirector::hazi() {
     sixyoki = 0;
     bookHHH = 0;

@@ -100,6 +100,7 @@ TEST_F(Alert, StorePageModesOpenTheirPageEarnRecord33AndGiveTheButtonsBack) {
     for (const Case& c : {Case{3, review, 3}, Case{4, review, 3}, Case{5, review, 3}, Case{7, developer, 0}}) {
         SCOPED_TRACE(c.mode);
         d.KIROpoiYOU33 = 0;
+        d.SAVE();
         for (Button* b : {d.xboTAI2, d.xboCma, d.xboCre}) b->setInteractable(false);
         d.TAIboOFF();
         d.showMenuItems(false);
@@ -111,7 +112,7 @@ TEST_F(Alert, StorePageModesOpenTheirPageEarnRecord33AndGiveTheButtonsBack) {
             if (e.kind == EventLog::Kind::Url) opened.push_back(e.text);
         EXPECT_EQ(opened, std::vector<std::string>{c.url});
         EXPECT_EQ(d.KIROpoiYOU33, c.record33);
-        EXPECT_EQ(storeOf(*game).getInt("KIROpoiYOU33"), 0);  // reaches the store with the next save
+        EXPECT_EQ(storeOf(*game).getInt("KIROpoiYOU33"), c.record33);  // kept at once
         EXPECT_EQ(d.xboTAI2->interactable(), c.mode == 3);
         EXPECT_EQ(d.menuX->shown(), c.mode == 5);
         EXPECT_EQ(d.hKOUKOU->shown(), c.mode == 4 || c.mode == 7);

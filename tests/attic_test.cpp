@@ -102,9 +102,12 @@ TEST(AtticRoute, FromTheBackRoomToReportSixAndTheMagicHand) {
     a.advance(200);
     EXPECT_TRUE(a.main(d.ga5danroW15));
     EXPECT_EQ(a.events(), std::vector<std::string>{"sound audioSource wBaudio"});
+    EXPECT_EQ(d.danroFIREkesi, 0);
     a.advance(300);
     EXPECT_TRUE(a.main(d.ga5danroW1));
     EXPECT_EQ(d.box[0], "瓶２");
+    // The fire counts as out with the water gone from the bottle; it shows out at the end.
+    EXPECT_EQ(d.danroFIREkesi, 1);
     EXPECT_TRUE(a.pictureOf(d.box0, d.simage4));
     EXPECT_TRUE(d.www->shown());
     EXPECT_EQ(a.events(), std::vector<std::string>{"clip www www1"});
@@ -113,10 +116,9 @@ TEST(AtticRoute, FromTheBackRoomToReportSixAndTheMagicHand) {
     a.advance(200);
     EXPECT_EQ(a.events(), std::vector<std::string>{"clip www www2"});
     a.advance(399);
-    EXPECT_EQ(d.danroFIREkesi, 0);
     EXPECT_TRUE(lockedOut(d));
+    EXPECT_FALSE(d.GAfire->shown());
     a.advance(1);
-    EXPECT_EQ(d.danroFIREkesi, 1);
     EXPECT_TRUE(unlocked(d));
     EXPECT_FALSE(d.www->shown());
     EXPECT_TRUE(a.main(d.ga5danroC));

@@ -203,13 +203,14 @@ TEST_F(Chairs, CoinSetsHintStageThreeAndRecordTwo) {
     EXPECT_TRUE(shown("itemgazou"));
     EXPECT_TRUE(lockedOut(d()));
     EXPECT_EQ(d().boSjo, 3);
-    // The stage is set (down from 5 here) before the close-up saves; the record after it.
+    // The stage is set (down from 5 here) before the close-up saves; the record is kept at once,
+    // the coin's slot with the next save.
     EXPECT_EQ(d().HINT1, 3);
     EXPECT_EQ(storeOf(*game).getInt("HINT1"), 3);
     EXPECT_EQ(d().KIROpoiYOU2, 5);
-    EXPECT_EQ(storeOf(*game).getInt("KIROpoiYOU2"), 0);
-    tap("batu");
     EXPECT_EQ(storeOf(*game).getInt("KIROpoiYOU2"), 5);
+    EXPECT_EQ(storeOf(*game).getInt("boxIN0"), 0);
+    tap("batu");
     EXPECT_EQ(storeOf(*game).getInt("boxIN0"), 6);
 
     launch(savedValues(*game));

@@ -192,7 +192,7 @@ TEST_F(Corridor, BottleThreeFillsTheHoleThenTheCanGivesReportThree) {
     tap("Qana1");
     EXPECT_TRUE(lockedOut(*d));
     EXPECT_FALSE(takes("xboS"));
-    EXPECT_EQ(d->Qdou, 2);
+    EXPECT_EQ(d->Qdou, 1);  // the water is in when it leaves the bottle
     EXPECT_FALSE(shown("Qana1"));
     EXPECT_EQ(heard("coinOTaudio"), 1);
     expectPictures({{0, "ga1QtoW"}, {990, "ga1QtoW"}, {1000, "ga1QsitaA"}, {1790, "ga1QsitaA"}});
@@ -200,6 +200,7 @@ TEST_F(Corridor, BottleThreeFillsTheHoleThenTheCanGivesReportThree) {
     game->advance(10);
     EXPECT_EQ(view(), "ga1QsitaW1");
     EXPECT_EQ(d->box[1], "瓶２");
+    EXPECT_EQ(d->Qdou, 2);
     EXPECT_EQ(picture(d->box1), "simage4");
     EXPECT_EQ(d->item22[4], 1);
     EXPECT_EQ(d->onitem, "瓶３");  // the selection still names the old bottle, as the game has it
@@ -309,6 +310,7 @@ TEST_F(Corridor, SnakeEatsTheAppleAndThreatensOtherwise) {
         EXPECT_FALSE(takes("hebi1"));
         if (c.fed) {
             EXPECT_EQ(d->box[0], "空");
+            EXPECT_EQ(d->hebiKAI, 1);  // with the apple; the gate shows open at the end
             EXPECT_EQ(d->HINT1, 11);
             EXPECT_EQ(heard("hebiAaudio"), 1);
             expectPictures({{0, "ga1monHA1"}, {1000, "ga1monHA1"}});
@@ -316,7 +318,7 @@ TEST_F(Corridor, SnakeEatsTheAppleAndThreatensOtherwise) {
             EXPECT_EQ(heard("hebiXXaudio"), 1);
             expectPictures({{1500, "ga1monHA3"}, {2300, "ga1monHA4"}, {3090, "ga1monHA4"}});
             EXPECT_FALSE(shown("GAhhkao"));
-            EXPECT_EQ(d->hebiKAI, 0);
+            EXPECT_FALSE(shown("GAsss"));
             EXPECT_TRUE(lockedOut(*d));
             game->advance(10);
             EXPECT_EQ(view(), "ga1monB");

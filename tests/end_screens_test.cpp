@@ -220,12 +220,12 @@ TEST_F(EndScreens, ClearScreenTitleButtonFadesToTheTitle) {
     EXPECT_TRUE(d->start->shown());
 }
 
-TEST_F(EndScreens, ReviewRecordReachesTheStoreWithTheNextSave) {
+TEST_F(EndScreens, ReviewRecordIsKeptTheMomentItIsEarned) {
     begin();
     clearScreen();
     ASSERT_TRUE(takes("Lal"));
     ASSERT_TRUE(takes("boCre"));
-    EXPECT_EQ(storeOf(*game).getInt("KIROpoiYOU33"), 0);
+    EXPECT_EQ(storeOf(*game).getInt("KIROpoiYOU33"), 3);
     ASSERT_TRUE(takes("boTAI2"));
     game->advance(900);
     EXPECT_EQ(storeOf(*game).getInt("KIROpoiYOU33"), 3);

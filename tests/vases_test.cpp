@@ -151,9 +151,9 @@ TEST(LeftBox, ButtonsDialsCoinAndRelaunch) {
     EXPECT_EQ(v.view(), "ga1hako1X2");
     EXPECT_FALSE(v.shown("coin1"));
     EXPECT_TRUE(v.shown("itemgazou"));
-    // The hint stage is set before the close-up saves, the record after it.
+    // The hint stage is set before the close-up saves; the record is kept at once.
     EXPECT_EQ(v.stored("HINT1"), 3);
-    EXPECT_EQ(v.stored("KIROpoiYOU2"), 0);
+    EXPECT_EQ(v.stored("KIROpoiYOU2"), 5);
     v.tap("batu");
     EXPECT_EQ(v.stored("KIROpoiYOU2"), 5);
 

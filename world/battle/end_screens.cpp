@@ -37,7 +37,7 @@ void GameDirector::wLkey() {
     itemhiyo();
     itemireR(17, simage17);
     item22[17] = 1;
-    KIROpoiYOU7 = 5;
+    earnRecord(7);
 }
 
 // No button calls it. With the default item table, index 10 is "メモ": the slot gets that name
@@ -45,7 +45,7 @@ void GameDirector::wLkey() {
 void GameDirector::wSkeybo() {
     HINT1 = 22;
     onitem = "最終鍵";
-    KIROpoiYOU8 = 4;
+    earnRecord(8);
     item22[10] = 1;
     itemhiyo();
     itemire(10, simage10);
@@ -98,10 +98,9 @@ void GameDirector::wboCma() {
     Invoke(Step::bookNO3yes, 0.9);
 }
 
-// The record reaches the store with the next save (the title button's fade saves).
 void GameDirector::wboCre() {
     openReviewPage();
-    KIROpoiYOU33 = 3;
+    earnRecord(33);
 }
 
 void GameDirector::BAmonitaonxZ02() {

@@ -18,7 +18,7 @@ void GameDirector::wLBAbo() {
     }
     LbaEF->image().setPicture(gaLKOUti);
     if (onitem == "鏡") {
-        KIROpoiYOU34 = 3;
+        earnRecord(34);
         playOnce(KANkaaudio);
         issue(kTimeline2);
     } else {

@@ -26,6 +26,8 @@ constexpr Cue kOpenAtticDoor[] = {
     {4300, Step::Tpasskai4}, {4500, Step::Tpasskai5},
 };
 
+constexpr Cue kFileFloorMemo[] = {{800, Step::ten4time}};
+
 // The panel's symbols in turning order; after the last comes the first again.
 constexpr std::string_view kSymbols[10] = {"Ω", "Δ", "Γ", "Ξ", "Σ", "Φ", "Π", "Θ", "Λ", "Ψ"};
 // Element 0 has no button and never leaves "Ω".
@@ -101,7 +103,7 @@ void GameDirector::wfire4() {
         if (onitem != "瓶３") return;
         HINT1 = 7;
         boOFF();
-        issue(kPutOutFire);
+        issueLocked(kPutOutFire);
         return;
     }
     // The fire is out: the same spot now opens the box.
@@ -119,7 +121,7 @@ void GameDirector::wfire4() {
     gazouKESI();
     ga001->image().setPicture(ga5danroC);
     fire4->hide();
-    issue(kOpenFireplaceBox);
+    issueLocked(kOpenFireplaceBox);
 }
 
 void GameDirector::Twater1() {
@@ -131,6 +133,8 @@ void GameDirector::Twater15() {
     ga001->image().setPicture(ga5danroW1);
     // The selection still reads "瓶３" after the slot turns back into bottle 2; intended.
     itemireBIN2(4, simage4);
+    // The fire is out as the water leaves the bottle, so no save holds the one without the other.
+    danroFIREkesi = 1;
     www->show();
     Awww->play("www1");
 }
@@ -143,7 +147,6 @@ void GameDirector::Twater4() {
     boON();
     www->hide();
     ga001->image().setPicture(ga5danroC);
-    danroFIREkesi = 1;
     GAfire->show();
 }
 
@@ -179,11 +182,11 @@ void GameDirector::whasigo4() {
 void GameDirector::wten4() {
     if (tenKAI == 0) {
         if (onitem != "剣") return;
-        KIROpoiYOU11 = 5;
+        earnRecord(11);
         HINT1 = 13;
         boOFF();
         // The sword is not used up.
-        issue(kOpenHatch);
+        issueLocked(kOpenHatch);
         return;
     }
     // Up the ladder into the attic.
@@ -248,7 +251,7 @@ void GameDirector::TpassGO(int index, SceneObject* display) {
     for (size_t k = 0; k < 5; ++k)
         if (Tpassnum[k] != kPanelAnswer[k]) return;
     boOFF();
-    issue(kOpenAtticDoor);
+    issueLocked(kOpenAtticDoor);
 }
 
 void GameDirector::Tpasskai1() {
@@ -290,7 +293,7 @@ void GameDirector::wtenMEMO4() {
     gazouKESI();
     GAtenMEMO4->hide();
     showReportPage(repMOZI4);
-    Invoke(Step::ten4time, 0.8);
+    issueLocked(kFileFloorMemo);
 }
 
 // ---- the inner attic ----
@@ -334,7 +337,7 @@ void GameDirector::wmjh4() {
         fullInventoryNotice();
         return;
     }
-    KIROpoiYOU5 = 5;
+    earnRecord(5);
     onitem = "マジックハンド";
     itemhiyo();
     itemireR(14, simage14);

@@ -21,13 +21,16 @@ void putRightChairBack(GameDirector& d) {
 
 // Bottle 2 held under the running water: the water sound stops and the bottle fills under the
 // input lock; Tsui1 hands over bottle 3.
-void fillBottle(GameDirector& d, double seconds) {
+constexpr Cue kFillFromHandle[] = {{2000, Step::Tsui1}};
+constexpr Cue kFillUnderTap[] = {{1500, Step::Tsui1}};
+
+void fillBottle(GameDirector& d, std::span<const Cue> filling) {
     d.wwwaudio->stop();
     d.playOnce(d.cupOTaudio);
     d.playOnce(d.wBINaudio);
     d.boOFF();
     d.GAsuido->image().setPicture(d.ga1hako3bin);
-    d.Invoke(Step::Tsui1, seconds);
+    d.issueLocked(filling);
 }
 
 void waterOn(GameDirector& d) {
@@ -148,7 +151,7 @@ void GameDirector::wcoin1() {
     onitem = "コイン";
     itemhiyo();
     itemireR(5, simage5);
-    KIROpoiYOU2 = 5;
+    earnRecord(2);
     ga001->image().setPicture(ga1hako1X2);
 }
 
@@ -162,7 +165,7 @@ void GameDirector::wmirror() {
     onitem = "鏡";
     itemhiyo();
     itemireR(16, simage16);
-    KIROpoiYOU6 = 5;
+    earnRecord(6);
 }
 
 void GameDirector::wMcard() {
@@ -190,7 +193,7 @@ void GameDirector::wjiyagu1() {
         case 1:
             if (onitem == "瓶２") {
                 // The faucet stays "running" while the bottle fills.
-                fillBottle(*this, 2.0);
+                fillBottle(*this, kFillFromHandle);
             } else {
                 Jdou = 2;
                 playOnce(wKaudio);
@@ -211,7 +214,7 @@ void GameDirector::wjiyagu1() {
 }
 
 void GameDirector::wsuiZEN1() {
-    if (onitem == "瓶２") fillBottle(*this, 1.5);
+    if (onitem == "瓶２") fillBottle(*this, kFillUnderTap);
 }
 
 // Bottle 3 in place of bottle 2. The faucet is left "running" with the water gone and silent, so

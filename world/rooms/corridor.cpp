@@ -211,8 +211,7 @@ void GameDirector::wQana1() {
         bokesi();
         boOFF();
         QinW1();
-        Qdou = 2;
-        issue(kWater);  // the back target stays 8: back returns to device Q
+        issueLocked(kWater);  // the back target stays 8: back returns to device Q
         return;
     }
     // The water is in: the can comes out whatever is selected.
@@ -227,7 +226,7 @@ void GameDirector::wQana1() {
     itemgazou->image().setPicture(ga1kan1);
     playOnce(KANkaaudio);
     HINT1 = 9;
-    issue(kCan);
+    issueLocked(kCan);
     Qana1->hide();
 }
 
@@ -242,9 +241,11 @@ void GameDirector::QinW2() {
 }
 
 // The slot turns into bottle 2, but the selection still reads "瓶３"; intended, the game has it so.
+// The water is in the device as it leaves the bottle: a save never holds one without the other.
 void GameDirector::QinW3() {
     ga001->image().setPicture(ga1QsitaW1);
     itemireBIN2(4, simage4);
+    Qdou = 2;
 }
 
 void GameDirector::QinW4() { ga001->image().setPicture(ga1QsitaW2); }
@@ -282,11 +283,13 @@ void GameDirector::whebi1() {
     if (onitem == "りんご") {
         ga001->image().setPicture(ga1monHA1);
         playOnce(hebiAaudio);
+        // The apple and the open gate reach the store together; the gate shows at the end.
         itemgousei();
+        hebiKAI = 1;
         HINT1 = 11;
-        issue(kApple);
+        issueLocked(kApple);
     } else {
-        issue(kThreat);
+        issueLocked(kThreat);
     }
 }
 
@@ -305,7 +308,6 @@ void GameDirector::HAtime3() { ga001->image().setPicture(ga1monHA4); }
 void GameDirector::HAtime4() {
     ga001->image().setPicture(ga1monB);
     GAsss->show();
-    hebiKAI = 1;
     boON();
 }
 
@@ -368,16 +370,16 @@ void GameDirector::wsod1() {
     itemhiyo();
     itemireR(11, simage11);
     item22[11] = 1;
-    KIROpoiYOU4 = 5;
+    earnRecord(4);
 }
 
 void GameDirector::wrebaON1() {
     if (onitem != "マジックハンド") return;  // the hand is not used up
     boOFF();
-    KIROpoiYOU12 = 5;
+    earnRecord(12);
     HINT1 = 15;
     rebaON1->hide();
-    issue(kLever);
+    issueLocked(kLever);
 }
 
 void GameDirector::TrebaOP1() {

@@ -156,12 +156,12 @@ void GameDirector::wheisi2MHbo() {
     if (boSjo == 1) {
         GAheis2MH->image().setPicture(ga1heisi2B);
         GAheis2MH->show();
-        issue(kHandFromStatue);
+        issueLocked(kHandFromStatue);
     } else {
         // The mark's hotspots are not redrawn over the statue: as the game has it.
         ga001->image().setPicture(ga1heisi2A);
         boSjo = 1;
-        issue(kHandFromMark);
+        issueLocked(kHandFromMark);
     }
 }
 
@@ -254,7 +254,7 @@ void GameDirector::OTPCounter(int suzi) {
                 OTPans->show();
                 playOnce(monOKaudio);
                 // The counters stay at the solution until the back arrow clears them.
-                issue(kLockOpens);
+                issueLocked(kLockOpens);
             } else {
                 OTPdoko = 0;
                 OTPnum = 0;

@@ -217,7 +217,7 @@ void GameDirector::hakoLpass(int suzi) {
         if (Lpassnum[k] != kLeftCode[k]) return;
     bokesi();
     boOFF();
-    issue(kLeftOpening);
+    issueLocked(kLeftOpening);
 }
 
 void GameDirector::Lpasskai1() {
@@ -285,7 +285,7 @@ void GameDirector::hakoSCounter(int suzi) {
             hakoSkai = 1;
             boOFF();
             hakoSm6->image().setPicture(hakoSmOK);
-            issue(kMiddleOpening);
+            issueLocked(kMiddleOpening);
         } else {
             // The lamps of presses 1-5 stay lit beside the NG lamp until the next first press.
             playOnce(hazure2audio);
@@ -337,7 +337,7 @@ void GameDirector::hakoRpass(int suzi) {
     HINT1 = 6;
     // The dials stay in view under the lock while the digits go with the clearing.
     showAll({hakoRm1, hakoRm2, hakoRm3, hakoRm4});
-    issue(kRightOpening);
+    issueLocked(kRightOpening);
 }
 
 void GameDirector::Rpasskai1() {

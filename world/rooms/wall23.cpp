@@ -58,7 +58,7 @@ void GameDirector::wbin2() {
     item22[3] = 1;
     bin2->hide();
     ga001->image().setPicture(ga2tukueB);
-    KIROpoiYOU3 = 5;
+    earnRecord(3);
 }
 
 void GameDirector::wheisiA2() {
@@ -120,11 +120,10 @@ void GameDirector::wnobuKAGI3() {
     boOFF();
     // The slots go too: a close-up opened from a slot would unlock input in the middle of the ending.
     boxEN();
-    KIROpoiYOU36 = 15;
-    if (escapedWithoutListedItems()) KIROpoiYOU35 = 3;
-    // Earned now, so saved now: the ending takes twelve seconds.
-    SAVE();
-    issue(kEscapeEnding);
+    // Kept at once: the ending takes twelve seconds.
+    earnRecord(36);
+    if (escapedWithoutListedItems()) earnRecord(35);
+    issueLocked(kEscapeEnding);
 }
 
 void GameDirector::nobumonitaon1() { ga001->image().setPicture(ga3no1no1); }

@@ -6,6 +6,9 @@ namespace mansion {
 
 namespace {
 
+constexpr Cue kDoorStaysShut[] = {{400, Step::d4time2}};
+constexpr Cue kDoorOpens[] = {{700, Step::d4time1}};
+
 constexpr Cue kBoxOpens[] = {
     {400, Step::H4passkai1},
     {1200, Step::H4passkai2},
@@ -223,7 +226,7 @@ void GameDirector::wnobuKAI() {
         playOnce(sinTgaaudio);
         boOFF();
         ga001->image().setPicture(ga4nobu2);
-        Invoke(Step::d4time2, 0.4);
+        issueLocked(kDoorStaysShut);
         return;
     }
     boOFF();
@@ -232,8 +235,8 @@ void GameDirector::wnobuKAI() {
     HINT1 = 5;
     ga001->image().setPicture(ga4nobu3);
     boSjo = 1;
-    KIROpoiYOU10 = 5;
-    Invoke(Step::d4time1, 0.7);
+    earnRecord(10);
+    issueLocked(kDoorOpens);
 }
 
 // Draws the back room over the dial close-up without clearing it: the dial and knob spots stay
@@ -334,7 +337,7 @@ void GameDirector::hako4Counter(int key) {
             hako4kai = 1;
             boOFF();
             boSjo = 3;
-            issue(kBoxOpens);
+            issueLocked(kBoxOpens);
         } else {
             hako4doko = 7;
         }
