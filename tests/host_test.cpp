@@ -19,6 +19,7 @@
 
 #include "platform/event_log.h"
 #include "platform/sqlite_preferences.h"
+#include "tests/test_support.h"
 
 extern char** environ;
 
@@ -69,15 +70,7 @@ using Env = std::map<std::string, std::optional<std::string>>;  // nullopt: remo
 
 class HostTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "mansion-host-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    void SetUp() override { ASSERT_FALSE(dir_.empty()); }
 
     // Runs the host with `input` on standard input. Nothing reaches the real home: the data
     // folder points into the test's own directory unless `env` says otherwise.
@@ -131,7 +124,8 @@ protected:
         return run(more, input);
     }
 
-    fs::path dir_;
+    mansion::testing::ScratchDir scratch_{"mansion-host"};
+    fs::path dir_ = scratch_.path();
 };
 
 // ---- scripts on a fresh game ----

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/sqlite_preferences.h"
+#include "tests/test_support.h"
 
 extern char** environ;
 
@@ -184,11 +185,7 @@ struct Start {
 
 class PtyHost : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "mansion-pty-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
+    void SetUp() override { ASSERT_FALSE(dir_.empty()); }
 
     void TearDown() override {
         if (master_ >= 0) ::close(master_);
@@ -196,8 +193,6 @@ protected:
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, nullptr, 0);
         }
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
 
     // Starts the host on a new 80-column pseudo-terminal; it plays in memory, with a home of its own.
@@ -316,7 +311,8 @@ protected:
         });
     }
 
-    fs::path dir_;
+    mansion::testing::ScratchDir scratch_{"mansion-pty"};
+    fs::path dir_ = scratch_.path();
     pid_t pid_ = -1;
     int master_ = -1;
     std::string seen_;

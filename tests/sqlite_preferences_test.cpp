@@ -1,4 +1,5 @@
 #include "platform/sqlite_preferences.h"
+#include "tests/test_support.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -29,21 +30,11 @@ constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
 class SqlitePreferencesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "mansion-store-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        for (const auto& e : fs::recursive_directory_iterator(dir_, ec))
-            if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
-    }
+    void SetUp() override { ASSERT_FALSE(dir_.empty()); }
     fs::path file() const { return dir_ / "progress.db"; }
 
-    fs::path dir_;
+    mansion::testing::ScratchDir scratch_{"mansion-store"};
+    fs::path dir_ = scratch_.path();
 };
 
 // A plain connection for looking at the file behind the store's back, or the store's own

@@ -70,9 +70,9 @@ void send(int fd, Message m) {
 }
 
 TEST(StoreKill, EveryRelaunchContinuesFromACompletedSave) {
-    std::string tmpl = (fs::temp_directory_path() / "mansion-kill-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    const fs::path dir = tmpl;
+    const mansion::testing::ScratchDir scratch("mansion-kill");
+    const fs::path& dir = scratch.path();
+    ASSERT_FALSE(dir.empty());
     const fs::path file = dir / "progress.db";
     {
         auto store = SqlitePreferences::open(file.string());
@@ -139,8 +139,6 @@ TEST(StoreKill, EveryRelaunchContinuesFromACompletedSave) {
     EXPECT_GE(store->getInt("HINT4"), completed);
     EXPECT_LE(store->getInt("HINT4"), completed + 1);
     store.reset();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 // The whole-game route on a file store, killed at random points of it: after every kill the file
@@ -166,9 +164,9 @@ TEST(StoreKill, AlongTheWholeRouteTheFileHoldsOneCompletedSave) {
         }
     }
 
-    std::string tmpl = (fs::temp_directory_path() / "mansion-route-kill-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    const fs::path dir = tmpl;
+    const mansion::testing::ScratchDir scratch("mansion-route-kill");
+    const fs::path& dir = scratch.path();
+    ASSERT_FALSE(dir.empty());
     const fs::path file = dir / "progress.db";
     std::mt19937 rng(20261230);
     constexpr int kKills = 200;
@@ -228,15 +226,13 @@ TEST(StoreKill, AlongTheWholeRouteTheFileHoldsOneCompletedSave) {
         const bool one = held == after[k] || (k + 1 < after.size() && held == after[k + 1]);
         ASSERT_TRUE(one) << "after step " << completed << " of " << route.size();
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 // The log reaches the file at a pause and in the host's idle moments, never inside a tap.
 TEST(StoreKill, PausesAndIdleMomentsFoldTheLogAndTapsDoNot) {
-    std::string tmpl = (fs::temp_directory_path() / "mansion-fold-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    const fs::path dir = tmpl;
+    const mansion::testing::ScratchDir scratch("mansion-fold");
+    const fs::path& dir = scratch.path();
+    ASSERT_FALSE(dir.empty());
     const fs::path file = dir / "progress.db";
     {
         auto store = SqlitePreferences::open(file.string());
@@ -272,16 +268,14 @@ TEST(StoreKill, PausesAndIdleMomentsFoldTheLogAndTapsDoNot) {
     EXPECT_EQ(inTheFile("HINT4"), d.HINT4 - 1);
     game.pause();
     EXPECT_EQ(inTheFile("HINT4"), d.HINT4);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 // First launches killed in their first moments, most of them while the file is being created:
 // every later launch opens what was left, as a first launch or as the save the kill left.
 TEST(StoreKill, AFirstLaunchKilledAtAnyMomentLeavesASaveThatOpens) {
-    std::string tmpl = (fs::temp_directory_path() / "mansion-first-kill-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    const fs::path dir = tmpl;
+    const mansion::testing::ScratchDir scratch("mansion-first-kill");
+    const fs::path& dir = scratch.path();
+    ASSERT_FALSE(dir.empty());
     const fs::path file = dir / "progress.db";
     const std::vector<SceneSource> scene = testing::sceneSources();
     std::mt19937 rng(20261231);
@@ -333,8 +327,6 @@ TEST(StoreKill, AFirstLaunchKilledAtAnyMomentLeavesASaveThatOpens) {
             }
         }
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 }  // namespace

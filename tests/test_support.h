@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +11,33 @@
 #include "tables/text_tables.h"
 
 namespace mansion::testing {
+
+// A fresh folder under the system's temporary folder, removed with all it holds, read-only
+// sub-folders included, when the test is done with it.
+class ScratchDir {
+public:
+    explicit ScratchDir(const std::string& prefix) {
+        std::string tmpl = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        if (::mkdtemp(tmpl.data())) path_ = tmpl;
+    }
+    ~ScratchDir() {
+        if (path_.empty()) return;
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+        for (const auto& e : fs::recursive_directory_iterator(path_, ec))
+            if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path_, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    // Empty when the folder could not be made.
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 // The game's own scene files as text, with optional extra scene lines loaded last.
 inline std::vector<SceneSource> sceneSources(const std::string& extra = {}) {

@@ -487,12 +487,7 @@ TEST(TitleRoad, RecordsResetEndsOnATitleWithoutContinue) {
 // A scratch folder with a stand-in `xdg-open` that writes its argument count and arguments to a file.
 class DesktopOpener : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/mansion-opener-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
 
     void writeProgram(const std::string& name, bool executable) {
         std::ofstream(dir / name) << "#!/bin/sh\n"
@@ -514,7 +509,8 @@ protected:
         return s.str();
     }
 
-    std::filesystem::path dir;
+    mansion::testing::ScratchDir scratch{"mansion-opener"};
+    std::filesystem::path dir = scratch.path();
     EventLog log;
     std::ostringstream out;
 };
