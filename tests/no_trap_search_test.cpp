@@ -16,9 +16,18 @@ using namespace testing;
 
 // Far fewer runs than plain random play: every step of every sequence replays the run up to it
 // once per probe.
-constexpr uint64_t kDefaultRuns = kSanitized ? 12 : 90;
+constexpr uint64_t kDefaultRuns = kSanitized ? 10 : 60;
 constexpr int kStepsPerRun = 120;
 constexpr int64_t kSettleMs = 30000;
+
+bool onlyRoomsAndSlots(Game& g) {
+    GameDirector& d = g.director();
+    std::set<const Button*> rooms(lockSet(d).begin(), lockSet(d).end());
+    for (int k = 0; k < 7; ++k) rooms.insert(d.slotButton(k));
+    for (const Button* b : g.tappable())
+        if (!rooms.count(b)) return false;
+    return true;
+}
 
 struct ProbeVerdict {
     std::string what;  // empty: the probe found nothing
@@ -27,7 +36,8 @@ struct ProbeVerdict {
 
 // Replays `prefix`, then the probe; checks the relaunch of the save the probe's close-up forced,
 // then what the probe left once every sequence has ended.
-inline ProbeVerdict probe(const Saved& saved, const std::vector<PlayStep>& prefix, const WayOutProbe& p) {
+ProbeVerdict probe(const Saved& saved, const std::vector<PlayStep>& prefix, const WayOutProbe& p,
+                   const AwaitingMends& awaiting) {
     auto trial = prefix;
     auto g = replayed(saved, prefix);
     for (size_t i = 0; i < p.steps.size(); ++i) {
@@ -40,7 +50,7 @@ inline ProbeVerdict probe(const Saved& saved, const std::vector<PlayStep>& prefi
         if (p.forcedSaveAt != 0 && i + 1 == p.forcedSaveAt) {
             auto relaunched = startedGame(savedValues(*g));
             const NeededItem* lost = lostItem(relaunched->director());
-            if (lost && !(kAwaitingMends.appleUsedBeforeItsRecord && lost->number == 7))
+            if (lost && !(awaiting.appleUsedBeforeItsRecord && lost->number == 7))
                 return {"after the save " + std::string(p.what) + " forced and a relaunch, " + lostItemText(*lost),
                         trial};
         }
@@ -49,14 +59,67 @@ inline ProbeVerdict probe(const Saved& saved, const std::vector<PlayStep>& prefi
     g->advance(kSettleMs);
     trial.push_back({"", kSettleMs});
     if (std::string why = broken(*g); !why.empty()) return {std::string(p.what) + ", then a wait: " + why, trial};
-    if (!canLeave(*g) && !wayOut(saved, trial, kSearchDepth))
-        return {std::string(p.what) + " left no way back to the title or the menu", trial};
+    // Every sequence over and only the rooms and the slots taking taps: the menu must be one of them.
+    if (g->engine().scheduler.pending() == 0 && !canLeave(*g) && onlyRoomsAndSlots(*g))
+        return {std::string(p.what) + " left the house up without its menu", trial};
+    std::string fault;
+    if (!canLeave(*g) && !wayOut(saved, trial, kSearchDepth, 3000, &fault))
+        return {
+            std::string(p.what) + (fault.empty() ? " left no way back to the title or the menu" : ", then " + fault),
+            trial};
     return {};
 }
 
-std::vector<PlayStep> then(std::vector<PlayStep> steps, const std::vector<PlayStep>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
+// Probes every state it is handed once; the first fault found stops it.
+struct Prober {
+    const Saved& saved;
+    AwaitingMends awaiting = kAwaitingMends;
+    std::set<size_t> probed;  // states already probed
+    ProbeVerdict found;
+    std::vector<WayOutProbe> extra = {};  // tried after the ways out
+
+    bool at(Game& g, const std::vector<PlayStep>& steps) {
+        if (!probed.insert(fingerprint(g)).second) return true;
+        const bool midSequence = lockedOut(g.director()) && g.engine().scheduler.pending() > 0;
+        auto probes = wayOutProbes(g.director());
+        probes.insert(probes.end(), extra.begin(), extra.end());
+        for (const WayOutProbe& p : probes) {
+            // A close-up closed mid-sequence, then away: awaiting its mend.
+            if (awaiting.leavingMidSequence && midSequence && p.steps.size() > p.forcedSaveAt + 2 &&
+                p.forcedSaveAt != 0)
+                continue;
+            found = probe(saved, steps, p, awaiting);
+            if (!found.what.empty()) return false;
+        }
+        return true;
+    }
+};
+
+// Plays a script, probing after every tap that leaves steps pending and at every step its waits
+// run, with no trap class held back; `extra` probes are tried after the ways out. The fault
+// found, if any.
+ProbeVerdict probeAlong(const Saved& saved, const std::vector<PlayStep>& script, std::vector<WayOutProbe> extra = {}) {
+    Prober prober{saved, AwaitingMends{}, {}, {}, std::move(extra)};
+    auto g = startedGame(saved);
+    std::vector<PlayStep> steps;
+    Scheduler& clock = g->engine().scheduler;
+    for (const PlayStep& s : script) {
+        if (!s.tap.empty()) {
+            g->tap(s.tap);
+            steps.push_back(s);
+            if (clock.pending() > 0 && !prober.at(*g, steps)) return prober.found;
+            continue;
+        }
+        for (int64_t left = s.waitMs; left > 0;) {
+            const auto due = clock.nextDue();
+            const int64_t step = due ? std::clamp<int64_t>(*due - clock.now(), 0, left) : left;
+            steps.push_back({"", step});
+            g->advance(step);
+            left -= step;
+            if (due && *due <= clock.now() && !prober.at(*g, steps)) return prober.found;
+        }
+    }
+    return {};
 }
 
 TEST(NoTrapSearch, WaysOutAtEveryStepOfTimedSequences) {
@@ -64,34 +127,51 @@ TEST(NoTrapSearch, WaysOutAtEveryStepOfTimedSequences) {
     const PlaySetting runs = playSettingOr("MANSION_PLAY_RUNS", kDefaultRuns);
     ASSERT_EQ(seed.error, "");
     ASSERT_EQ(runs.error, "");
-    std::set<size_t> probed;  // states already probed, in any run
     for (uint64_t r = 0; r < runs.value; ++r) {
         const auto& [from, saved] = startStates()[r % startStates().size()];
         PlayRun run{seed.value + r, from, saved, {}};
         std::mt19937_64 rng(run.seed);
-        ProbeVerdict found;
+        Prober prober{saved, kAwaitingMends, {}, {}};
         PlayStyle style{true, midSequenceTrapAwaitingMend, sameFrameTrapAwaitingMend, {}};
-        style.atSequenceStep = [&](Game& g, const std::vector<PlayStep>& steps) {
-            if (!probed.insert(fingerprint(g)).second) return true;
-            for (const WayOutProbe& p : wayOutProbes(g.director())) {
-                if (kAwaitingMends.leavingMidSequence && p.forcedSaveAt != 0 && p.steps.size() > p.forcedSaveAt + 2 &&
-                    lockedOut(g.director()) && g.engine().scheduler.pending() > 0)
-                    continue;  // a close-up closed mid-sequence, then away: awaiting its mend
-                found = probe(saved, steps, p);
-                if (!found.what.empty()) return false;
-            }
-            return true;
-        };
+        style.atSequenceStep = [&](Game& g, const std::vector<PlayStep>& steps) { return prober.at(g, steps); };
         auto g = startedGame(saved);
         for (int s = 0; s < kStepsPerRun; ++s) {
             const bool played = playRandomStep(*g, rng, run.steps, style);
-            if (!found.what.empty()) {
-                run.steps = found.steps;
-                FAIL() << run.report(found.what);
+            if (!prober.found.what.empty()) {
+                run.steps = prober.found.steps;
+                FAIL() << run.report(prober.found.what);
             }
             ASSERT_TRUE(played) << run.report("a tappable object refused");
         }
     }
+}
+
+// The known traps the search finds by itself, each waiting for its mend (see AwaitingMends in
+// play_support.h). Enable each once its mend is in.
+const Saved kLampSaved = {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 6}, {"item22[5]", 1}};
+const std::vector<PlayStep> kLampSixthPress = {
+    {"start", 0},      {"", 2100}, {"kaidan1", 0}, {"", 40}, {"tobira1", 0}, {"", 40},   {"Ktobira1", 0}, {"", 40},
+    {"KtobiraOP1", 0}, {"", 40},   {"litWbo", 0},  {"", 40}, {"litWbo", 0},  {"", 40},   {"litYbo", 0},   {"", 40},
+    {"litRbo", 0},     {"", 40},   {"litBbo", 0},  {"", 40}, {"litRbo", 0},  {"", 4000},
+};
+
+// Waits for: a close-up closed mid-sequence gives back the slots only (leavingMidSequence).
+TEST(NoTrapSearch, DISABLED_LeavingTheColourLampsMidSequence) {
+    const ProbeVerdict v = probeAlong(kLampSaved, kLampSixthPress);
+    EXPECT_EQ(v.what, "") << scriptOf(v.steps);
+}
+
+// The route to the snake gate with the apple in slot 0 and the coin in slot 1.
+const Saved kAppleSaved = startStates()[5].second;
+const std::vector<PlayStep> kAppleToTheSnake = {
+    {"start", 0}, {"", 2100},     {"kaidan1", 0}, {"", 40},    {"tobira1", 0}, {"", 40},     {"OtobiraKAI1", 0},
+    {"", 40},     {"roukaS1", 0}, {"", 40},       {"box0", 0}, {"", 40},       {"hebi1", 0}, {"", 6000},
+};
+
+// Waits for: the apple's use and the snake's record saved together (appleUsedBeforeItsRecord).
+TEST(NoTrapSearch, DISABLED_TheAppleAndItsRecordAreSavedTogether) {
+    const ProbeVerdict v = probeAlong(kAppleSaved, kAppleToTheSnake);
+    EXPECT_EQ(v.what, "") << scriptOf(v.steps);
 }
 
 // Found by bursts: the how-to pages' last arrow tap gave the title back at once while the arrows
@@ -126,6 +206,77 @@ TEST(NoTrap, HowToPagesCloseOnceInOneFrame) {
     EXPECT_FALSE(g->tap("TBKr").delivered);
     EXPECT_EQ(broken(*g), "");
     EXPECT_TRUE(canLeave(*g));
+}
+
+// Waits for: one tap turns at most one page of the dialogue box (sameFrameTaps). Two taps at the
+// instant the introduction's page 6 opens skipped page 7, and the menu never came.
+TEST(NoTrapSearch, DISABLED_TwoTapsOnTheDialogueBoxTurnOnePage) {
+    const Saved saved = {{"sixyoki", 1}};
+    std::vector<PlayStep> script = {{"start", 0}, {"", 2100},   {"boR", 0}, {"", 40},     {"teble4", 0},
+                                    {"", 40},     {"book4", 0}, {"", 40},   {"bookON", 0}};
+    for (int page = 0; page < 8; ++page) script = then(script, {{"", 3000}, {"TAP", 0}});
+    script.push_back({"", 5000});
+    const ProbeVerdict v = probeAlong(saved, script, {{"two taps on the dialogue box", {{"TAP", 0}, {"TAP", 0}}}});
+    EXPECT_EQ(v.what, "") << scriptOf(v.steps);
+}
+
+// The game-over screen: Medusa's window run out.
+const Saved kBattleSaved = {{"sixyoki", 1}, {"HINT1", 19},  {"boxIN0", 12}, {"boxIN1", 17},    {"boxIN2", 6},
+                            {"OTPkai", 1},  {"hebiKAI", 1}, {"sakuKAI", 1}, {"item22[11]", 1}, {"item22[16]", 1}};
+const std::vector<PlayStep> kGameOver = {
+    {"start", 0}, {"", 3000},     {"kaidan1", 0}, {"tobira1", 0}, {"OtobiraKAI1", 0}, {"roukaS1", 0}, {"hebi1", 0},
+    {"saku1", 0}, {"Ltobira", 0}, {"Loku", 0},    {"LbaOK", 0},   {"", 14100},        {"BAok", 0},    {"", 26000},
+};
+
+// Waits for: a tap that starts an end screen's transition takes the other buttons at once
+// (sameFrameTaps): to the title and continue, or to the title and the hint, both ran.
+TEST(NoTrapSearch, DISABLED_GameOverButtonsStartOneTransition) {
+    for (const auto& p : std::vector<WayOutProbe>{
+             {"to the title, then continue 50 ms later", {{"boTAI", 0}, {"", 50}, {"boGOCONTE", 0}}},
+             {"to the title and the hint at once", {{"boTAI", 0}, {"boGOz", 0}}}}) {
+        SCOPED_TRACE(p.what);
+        auto g = replayed(kBattleSaved, kGameOver);
+        ASSERT_TRUE(g->director().xboTAI->interactable() && g->director().boTAI->shown());
+        const ProbeVerdict v = probe(kBattleSaved, kGameOver, p, AwaitingMends{});
+        EXPECT_EQ(v.what, "") << scriptOf(v.steps);
+    }
+}
+
+// The title's buttons and its question's, every pair at one instant and 10 ms apart, on a first
+// launch and with a game in progress.
+TEST(NoTrapSearch, TitleButtonsTappedTogether) {
+    const char* buttons[] = {"start", "hazimekara", "TBK", "hKOUKOU", "ReviewBO", "SNS", "Ral", "Lal"};
+    for (const Saved& saved : {Saved{}, Saved{{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 6}, {"item22[5]", 1}}})
+        for (const char* first : buttons)
+            for (const char* second : buttons)
+                for (int64_t apart : {0, 10}) {
+                    const WayOutProbe p{"title buttons together", {{first, 0}, {"", apart}, {second, 0}}};
+                    const ProbeVerdict v = probe(saved, {}, p, AwaitingMends{});
+                    EXPECT_EQ(v.what, "") << scriptOf(v.steps);
+                }
+}
+
+// Waits for: every record saved the moment it is earned (recordsSavedLate). A quit right after
+// lost the review answer's record, and the mirror's in the battle.
+TEST(NoTrapSearch, DISABLED_RecordsAreSavedTheMomentTheyAreEarned) {
+    struct Case {
+        const char* what;
+        Saved saved;
+        std::vector<PlayStep> steps;
+    };
+    const Case cases[] = {
+        {"the review answered", {{"sixyoki", 1}}, {{"ReviewBO", 0}, {"", 40}, {"Ral", 0}, {"", 40}}},
+        {"the mirror held up to Medusa", kBattleSaved,
+         then(std::vector<PlayStep>(kGameOver.begin(), kGameOver.end() - 1), {{"box1", 0}, {"LBAbo", 0}, {"", 40}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = startedGame(c.saved);
+        for (const PlayStep& s : c.steps) {
+            ASSERT_TRUE(replay(*g, {s})) << s.line();
+            EXPECT_EQ(unsavedRecord(*g), "") << s.line();
+        }
+    }
 }
 
 }  // namespace

@@ -174,8 +174,8 @@ struct PlayStyle {
     // Buttons every tap, or a burst's taps, leave alone (see the switch of traps awaiting a mend).
     bool (*tapSkips)(Game&, const Button*) = nullptr;
     bool (*burstSkips)(Game&, const Button*) = nullptr;
-    // Called after every step of a timed sequence that a wait runs: the wait is cut at each due
-    // step. False stops the run.
+    // Called after a tap that leaves steps pending, and after every step of a timed sequence
+    // that a wait runs (the wait is cut at each due step). False stops the run.
     std::function<bool(Game&, const std::vector<PlayStep>&)> atSequenceStep;
 };
 
@@ -228,6 +228,8 @@ inline bool playRandomStep(Game& g, std::mt19937_64& rng, std::vector<PlayStep>&
     }
     steps.push_back({names[rng() % names.size()], 0});
     if (!g.tap(steps.back().tap).delivered) return false;
+    // The tap that starts a sequence is its first step.
+    if (style.atSequenceStep && g.engine().scheduler.pending() > 0 && !style.atSequenceStep(g, steps)) return false;
     steps.push_back({"", kTapGapMs});
     g.advance(kTapGapMs);
     return true;
@@ -409,13 +411,18 @@ inline size_t fingerprint(Game& g) {
     return h;
 }
 
+inline std::vector<PlayStep> then(std::vector<PlayStep> steps, const std::vector<PlayStep>& more) {
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+}
+
 // A bounded search from the state the steps reach for a way to the title or the menu: every
 // sequence of up to `depth` taps, each followed by a long wait (timed sequences end by themselves),
 // breadth first, a state seen before not searched twice, at most `budget` tries. Replays from the
 // start for every try. Returns the way found, or nullopt for a trap.
 inline std::optional<std::vector<PlayStep>> wayOut(const std::map<std::string, int32_t>& saved,
-                                                   const std::vector<PlayStep>& steps, int depth,
-                                                   size_t budget = 3000) {
+                                                   const std::vector<PlayStep>& steps, int depth, size_t budget = 3000,
+                                                   std::string* fault = nullptr) {
     size_t tries = 0;
     const PlayStep settle{"", 30000};
     std::vector<std::vector<PlayStep>> frontier{{}};
@@ -427,8 +434,17 @@ inline std::optional<std::vector<PlayStep>> wayOut(const std::map<std::string, i
             auto trial = steps;
             trial.insert(trial.end(), path.begin(), path.end());
             auto g = replayed(saved, trial);
+            // A state that breaks a rule on the way is no way out: the fault names the path.
+            auto faulty = [&](const std::vector<PlayStep>& at) {
+                const std::string why = broken(*g);
+                if (why.empty() || !fault) return false;
+                *fault = why + " on the way out, after:\n" + scriptOf(at);
+                return true;
+            };
+            if (faulty(path)) return std::nullopt;
             if (canLeave(*g)) return path;
             g->advance(settle.waitMs);
+            if (faulty(then(path, {settle}))) return std::nullopt;
             if (canLeave(*g)) {
                 auto way = path;
                 way.push_back(settle);

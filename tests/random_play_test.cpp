@@ -146,11 +146,6 @@ const Saved kBookSaved = {{"sixyoki", 1}, {"bookHHH", 999}};
 const std::vector<PlayStep> kBookMenu = {{"start", 0}, {"", 2100},   {"boR", 0}, {"", 40},      {"teble4", 0},
                                          {"", 40},     {"book4", 0}, {"", 40},   {"bookON", 0}, {"", 4000}};
 
-std::vector<PlayStep> then(std::vector<PlayStep> steps, const std::vector<PlayStep>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
-
 bool anyShown(std::initializer_list<SceneObject*> objects) {
     for (SceneObject* o : objects)
         if (o->shown()) return true;
