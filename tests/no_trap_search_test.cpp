@@ -233,7 +233,11 @@ const std::vector<PlayStep> kGameOver = {
 TEST(NoTrapSearch, DISABLED_GameOverButtonsStartOneTransition) {
     for (const auto& p : std::vector<WayOutProbe>{
              {"to the title, then continue 50 ms later", {{"boTAI", 0}, {"", 50}, {"boGOCONTE", 0}}},
-             {"to the title and the hint at once", {{"boTAI", 0}, {"boGOz", 0}}}}) {
+             {"to the title and the hint at once", {{"boTAI", 0}, {"boGOz", 0}}},
+                                                  {"to the title, then the hint 50 ms later",
+                                                   {{"boTAI", 0}, {"", 50}, {"boGOz", 0}}},
+                                                  {"the hint, then to the title 50 ms later",
+                                                   {{"boGOz", 0}, {"", 50}, {"boTAI", 0}}}}) {
         SCOPED_TRACE(p.what);
         auto g = replayed(kBattleSaved, kGameOver);
         ASSERT_TRUE(g->director().xboTAI->interactable() && g->director().boTAI->shown());
