@@ -77,11 +77,12 @@ struct Prober {
     std::set<size_t> probed;  // states already probed
     ProbeVerdict found;
     std::vector<WayOutProbe> extra = {};  // tried after the ways out
+    bool waysOut = true;                  // false: the extra probes only
 
     bool at(Game& g, const std::vector<PlayStep>& steps) {
         if (!probed.insert(fingerprint(g)).second) return true;
         const bool midSequence = lockedOut(g.director()) && g.engine().scheduler.pending() > 0;
-        auto probes = wayOutProbes(g.director());
+        auto probes = waysOut ? wayOutProbes(g.director()) : std::vector<WayOutProbe>{};
         probes.insert(probes.end(), extra.begin(), extra.end());
         for (const WayOutProbe& p : probes) {
             // A close-up closed mid-sequence, then away: awaiting its mend.
@@ -96,10 +97,11 @@ struct Prober {
 };
 
 // Plays a script, probing after every tap that leaves steps pending and at every step its waits
-// run, with no trap class held back; `extra` probes are tried after the ways out. The fault
-// found, if any.
-ProbeVerdict probeAlong(const Saved& saved, const std::vector<PlayStep>& script, std::vector<WayOutProbe> extra = {}) {
-    Prober prober{saved, AwaitingMends{}, {}, {}, std::move(extra)};
+// run, with no trap class held back; `extra` probes are tried after the ways out, or alone. The
+// fault found, if any.
+ProbeVerdict probeAlong(const Saved& saved, const std::vector<PlayStep>& script, std::vector<WayOutProbe> extra = {},
+                        bool waysOut = true) {
+    Prober prober{saved, AwaitingMends{}, {}, {}, std::move(extra), waysOut};
     auto g = startedGame(saved);
     std::vector<PlayStep> steps;
     Scheduler& clock = g->engine().scheduler;
@@ -134,6 +136,8 @@ TEST(NoTrapSearch, WaysOutAtEveryStepOfTimedSequences) {
         Prober prober{saved, kAwaitingMends, {}, {}};
         PlayStyle style{true, midSequenceTrapAwaitingMend, sameFrameTrapAwaitingMend, {}};
         style.atSequenceStep = [&](Game& g, const std::vector<PlayStep>& steps) { return prober.at(g, steps); };
+        std::map<std::string, int> tapped;
+        style.tapped = &tapped;
         auto g = startedGame(saved);
         for (int s = 0; s < kStepsPerRun; ++s) {
             const bool played = playRandomStep(*g, rng, run.steps, style);
@@ -155,10 +159,17 @@ const std::vector<PlayStep> kLampSixthPress = {
     {"litRbo", 0},     {"", 40},   {"litBbo", 0},  {"", 40}, {"litRbo", 0},  {"", 4000},
 };
 
-// Waits for: a close-up closed mid-sequence gives back the slots only (leavingMidSequence).
-TEST(NoTrapSearch, DISABLED_LeavingTheColourLampsMidSequence) {
-    const ProbeVerdict v = probeAlong(kLampSaved, kLampSixthPress);
-    EXPECT_EQ(v.what, "") << scriptOf(v.steps);
+// Waits for: a close-up closed mid-sequence gives back the slots only (leavingMidSequence). After
+// the colour lamps' sixth press the lock's last step put the door's hotspot over the title; after
+// the knob's rattle the room took taps under the return's cover.
+TEST(NoTrapSearch, DISABLED_LeavingARoomsSequenceHalfWay) {
+    const std::vector<PlayStep> knob = {{"start", 0}, {"", 2100},       {"boR", 0}, {"", 40},       {"door4", 0},
+                                        {"", 40},     {"doornobu4", 0}, {"", 40},   {"nobuKAI", 0}, {"", 4000}};
+    for (const auto& [saved, steps] : {std::pair{kLampSaved, kLampSixthPress},
+                                       std::pair{Saved{{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 17}}, knob}}) {
+        const ProbeVerdict v = probeAlong(saved, steps);
+        EXPECT_EQ(v.what, "") << scriptOf(v.steps);
+    }
 }
 
 // The route to the snake gate with the apple in slot 0 and the coin in slot 1.
@@ -216,7 +227,8 @@ TEST(NoTrapSearch, DISABLED_TwoTapsOnTheDialogueBoxTurnOnePage) {
                                     {"", 40},     {"book4", 0}, {"", 40},   {"bookON", 0}};
     for (int page = 0; page < 8; ++page) script = then(script, {{"", 3000}, {"TAP", 0}});
     script.push_back({"", 5000});
-    const ProbeVerdict v = probeAlong(saved, script, {{"two taps on the dialogue box", {{"TAP", 0}, {"TAP", 0}}}});
+    const ProbeVerdict v =
+        probeAlong(saved, script, {{"two taps on the dialogue box", {{"TAP", 0}, {"TAP", 0}}}}, false);
     EXPECT_EQ(v.what, "") << scriptOf(v.steps);
 }
 
@@ -234,10 +246,8 @@ TEST(NoTrapSearch, DISABLED_GameOverButtonsStartOneTransition) {
     for (const auto& p : std::vector<WayOutProbe>{
              {"to the title, then continue 50 ms later", {{"boTAI", 0}, {"", 50}, {"boGOCONTE", 0}}},
              {"to the title and the hint at once", {{"boTAI", 0}, {"boGOz", 0}}},
-                                                  {"to the title, then the hint 50 ms later",
-                                                   {{"boTAI", 0}, {"", 50}, {"boGOz", 0}}},
-                                                  {"the hint, then to the title 50 ms later",
-                                                   {{"boGOz", 0}, {"", 50}, {"boTAI", 0}}}}) {
+             {"to the title, then the hint 50 ms later", {{"boTAI", 0}, {"", 50}, {"boGOz", 0}}},
+             {"the hint, then to the title 50 ms later", {{"boGOz", 0}, {"", 50}, {"boTAI", 0}}}}) {
         SCOPED_TRACE(p.what);
         auto g = replayed(kBattleSaved, kGameOver);
         ASSERT_TRUE(g->director().xboTAI->interactable() && g->director().boTAI->shown());

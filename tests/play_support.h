@@ -94,6 +94,11 @@ inline bool canLeave(Game& g) {
     return false;
 }
 
+inline std::vector<PlayStep> then(std::vector<PlayStep> steps, const std::vector<PlayStep>& more) {
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+}
+
 // What must hold after every step; empty when it does.
 inline std::string broken(Game& g) {
     GameDirector& d = g.director();
@@ -109,6 +114,11 @@ inline std::string broken(Game& g) {
     int found = 0;
     for (size_t r = 1; r <= 6; ++r) found += d.repGetX[r] == 1;
     if (d.repN != found) return "repN " + std::to_string(d.repN) + " for " + std::to_string(found) + " reports found";
+    // The return to the title under way, its cover up: the house takes no tap under it.
+    if (d.www->shown() && g.engine().scheduler.pending(GameDirector::stepName(Step::ST2C)) > 0)
+        for (const Button* b : g.tappable())
+            for (const Button* room : lockSet(d))
+                if (b == room) return b->owner().name() + " takes a tap under the cover of the return to the title";
     // The title up with the house still taking taps under it: room hotspots, arrows or the menu.
     if (d.hazimekara->shown())
         for (const Button* b : g.tappable())
@@ -131,9 +141,9 @@ inline std::string unsavedRecord(Game& g) {
 }
 
 // The ways a person tries to get out of whatever is going on, each a few taps: a slot's close-up
-// opened and closed, the menu, the return to the title, the back arrow, and the last three from
-// under a close-up just closed. The close-up's opening is the save a person can force at any
-// moment; `forcedSaveAt` is the number of steps after which it stands open.
+// opened and closed, the menu, the return to the title, the back arrow, the last three from under
+// a close-up just closed, and the back arrow in the return's cover. The close-up's opening is the save a person can
+// force at any moment; `forcedSaveAt` is the number of steps after which it stands open.
 struct WayOutProbe {
     const char* what;
     std::vector<PlayStep> steps;
@@ -146,7 +156,9 @@ inline std::vector<WayOutProbe> wayOutProbes(const GameDirector& d) {
     for (int k = 0; k < 7; ++k)
         if (d.box[static_cast<size_t>(k)] != "空") {
             const std::string slot = "box" + std::to_string(k);
-            closeUp = {{slot, 0}, gap, {slot, 0}, gap, {"batu", 0}, gap};
+            // A selected slot opens its close-up at the first tap, another at the second.
+            closeUp = {{slot, 0}, gap, {"batu", 0}, gap};
+            if (d.boxjo[static_cast<size_t>(k)] == 0) closeUp.insert(closeUp.begin(), {{slot, 0}, gap});
             break;
         }
     const std::vector<PlayStep> menu = {{"menu", 0}, gap};
@@ -159,10 +171,14 @@ inline std::vector<WayOutProbe> wayOutProbes(const GameDirector& d) {
             s.insert(s.end(), more.begin(), more.end());
             return s;
         };
-        out.push_back({"a close-up", closeUp, 3});
-        out.push_back({"a close-up, then the menu", after(menu), 3});
-        out.push_back({"a close-up, then the title", after(title), 3});
-        out.push_back({"a close-up, then the back arrow", after(back), 3});
+        const size_t open = closeUp.size() - 2;
+        out.push_back({"a close-up", closeUp, open});
+        out.push_back({"a close-up, then the menu", after(menu), open});
+        out.push_back({"a close-up, then the title", after(title), open});
+        out.push_back({"a close-up, then the back arrow", after(back), open});
+        // The room's taps during the return's cover.
+        out.push_back(
+            {"a close-up, the title, then the back arrow", after(then(then(title, {{"", 300}}), back)), open});
     }
     return out;
 }
@@ -177,6 +193,9 @@ struct PlayStyle {
     // Called after a tap that leaves steps pending, and after every step of a timed sequence
     // that a wait runs (the wait is cut at each due step). False stops the run.
     std::function<bool(Game&, const std::vector<PlayStep>&)> atSequenceStep;
+    // When set, half the single taps go to what this run has tapped least, to get deeper into the
+    // house than taps at random do.
+    std::map<std::string, int>* tapped = nullptr;
 };
 
 // Plays one random step on `g` (a tap, a burst or a wait) and adds it to `steps`. False when a
@@ -226,7 +245,19 @@ inline bool playRandomStep(Game& g, std::mt19937_64& rng, std::vector<PlayStep>&
         g.advance(kTapGapMs);
         return true;
     }
-    steps.push_back({names[rng() % names.size()], 0});
+    std::string pick = names[rng() % names.size()];
+    if (style.tapped && rng() % 2 == 0) {
+        std::vector<std::string> least;
+        int fewest = INT32_MAX;
+        for (const auto& n : names) {
+            const int c = (*style.tapped)[n];
+            if (c < fewest) least.clear();
+            if (c <= fewest) least.push_back(n), fewest = c;
+        }
+        pick = least[rng() % least.size()];
+    }
+    if (style.tapped) ++(*style.tapped)[pick];
+    steps.push_back({pick, 0});
     if (!g.tap(steps.back().tap).delivered) return false;
     // The tap that starts a sequence is its first step.
     if (style.atSequenceStep && g.engine().scheduler.pending() > 0 && !style.atSequenceStep(g, steps)) return false;
@@ -409,11 +440,6 @@ inline size_t fingerprint(Game& g) {
     for (const auto& [k, v] : savedValues(g)) mix(std::hash<std::string>{}(k) ^ static_cast<size_t>(v));
     mix(std::hash<std::string>{}(g.director().onitem));
     return h;
-}
-
-inline std::vector<PlayStep> then(std::vector<PlayStep> steps, const std::vector<PlayStep>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
 }
 
 // A bounded search from the state the steps reach for a way to the title or the menu: every
