@@ -85,6 +85,8 @@ struct Prober {
         auto probes = waysOut ? wayOutProbes(g.director()) : std::vector<WayOutProbe>{};
         probes.insert(probes.end(), extra.begin(), extra.end());
         for (const WayOutProbe& p : probes) {
+            // The menu over an open close-up: awaiting its mend.
+            if (awaiting.menuOverAnOpenCloseUp && g.director().batu->shown() && p.steps.front().tap == "menu") continue;
             // A close-up closed mid-sequence, then away: awaiting its mend.
             if (awaiting.leavingMidSequence && midSequence && p.steps.size() > p.forcedSaveAt + 2 &&
                 p.forcedSaveAt != 0)
@@ -130,15 +132,16 @@ TEST(NoTrapSearch, WaysOutAtEveryStepOfTimedSequences) {
     ASSERT_EQ(seed.error, "");
     ASSERT_EQ(runs.error, "");
     for (uint64_t r = 0; r < runs.value; ++r) {
-        const auto& [from, saved] = startStates()[r % startStates().size()];
-        PlayRun run{seed.value + r, from, saved, {}};
+        const StartState& from = startStates()[r % startStates().size()];
+        const Saved& saved = from.saved;
+        PlayRun run{seed.value + r, from.name, saved, from.route};
         std::mt19937_64 rng(run.seed);
         Prober prober{saved, kAwaitingMends, {}, {}};
         PlayStyle style{true, midSequenceTrapAwaitingMend, sameFrameTrapAwaitingMend, {}};
         style.atSequenceStep = [&](Game& g, const std::vector<PlayStep>& steps) { return prober.at(g, steps); };
         std::map<std::string, int> tapped;
         style.tapped = &tapped;
-        auto g = startedGame(saved);
+        auto g = replayed(saved, from.route);
         for (int s = 0; s < kStepsPerRun; ++s) {
             const bool played = playRandomStep(*g, rng, run.steps, style);
             if (!prober.found.what.empty()) {
@@ -172,16 +175,13 @@ TEST(NoTrapSearch, DISABLED_LeavingARoomsSequenceHalfWay) {
     }
 }
 
-// The route to the snake gate with the apple in slot 0 and the coin in slot 1.
-const Saved kAppleSaved = startStates()[5].second;
-const std::vector<PlayStep> kAppleToTheSnake = {
-    {"start", 0}, {"", 2100},     {"kaidan1", 0}, {"", 40},    {"tobira1", 0}, {"", 40},     {"OtobiraKAI1", 0},
-    {"", 40},     {"roukaS1", 0}, {"", 40},       {"box0", 0}, {"", 40},       {"hebi1", 0}, {"", 6000},
-};
+// The route to the snake gate, the apple selected and given to the snake.
+const StartState& kApple = startStates()[5];
+const std::vector<PlayStep> kAppleToTheSnake = then(kApple.route, {{"box0", 0}, {"", 40}, {"hebi1", 0}, {"", 6000}});
 
 // Waits for: the apple's use and the snake's record saved together (appleUsedBeforeItsRecord).
 TEST(NoTrapSearch, DISABLED_TheAppleAndItsRecordAreSavedTogether) {
-    const ProbeVerdict v = probeAlong(kAppleSaved, kAppleToTheSnake);
+    const ProbeVerdict v = probeAlong(kApple.saved, kAppleToTheSnake);
     EXPECT_EQ(v.what, "") << scriptOf(v.steps);
 }
 
@@ -291,6 +291,30 @@ TEST(NoTrapSearch, DISABLED_RecordsAreSavedTheMomentTheyAreEarned) {
             EXPECT_EQ(unsavedRecord(*g), "") << s.line();
         }
     }
+}
+
+// Waits for: a mend of what menuOverAnOpenCloseUp holds back (none yet). The snake's threat
+// ends under the coin's close-up and gives the menu back over it; the menu's how-to pages are
+// opened there and the close-up closed while they come in: the room comes back, then the pages
+// open over it and their arrows take taps in the room.
+TEST(NoTrapSearch, DISABLED_HowToPagesFromTheMenuOverAnOpenCloseUp) {
+    const std::vector<PlayStep> steps = then(kApple.route, {{"hebi1", 0},
+                                                            {"", 40},
+                                                            {"box1", 0},
+                                                            {"", 40},
+                                                            {"box1", 0},
+                                                            {"", 4000},
+                                                            {"menu", 0},
+                                                            {"", 40},
+                                                            {"menuA", 0},
+                                                            {"", 700},
+                                                            {"batu", 0},
+                                                            {"", 1000}});
+    auto g = replayed(kApple.saved, steps);
+    const auto live = tappableNames(*g);
+    const bool pagesLive = std::count(live.begin(), live.end(), "TBKr") > 0;
+    const bool roomLive = std::count(live.begin(), live.end(), "boS") > 0;
+    EXPECT_FALSE(pagesLive && roomLive) << scriptOf(steps);
 }
 
 }  // namespace

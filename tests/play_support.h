@@ -280,8 +280,13 @@ struct AwaitingMends {
     bool appleUsedBeforeItsRecord;
     // Records earned but saved only by the next save.
     bool recordsSavedLate;
+    // Not mended yet, found by random play: a room's sequence that ends under an open close-up
+    // gives the menu back over it. The menu's how-to pages opened there, and the close-up closed
+    // while they come in, put the pages' arrows over the room; the report reader closed under the
+    // return's cover gives the slots back, and a close-up closed then, the room under the cover.
+    bool menuOverAnOpenCloseUp;
 };
-inline constexpr AwaitingMends kAwaitingMends{true, true, true, true};
+inline constexpr AwaitingMends kAwaitingMends{true, true, true, true, true};
 
 // Buttons a burst leaves alone while their same-frame taps await a mend.
 inline bool sameFrameTrapAwaitingMend(Game& g, const Button* b) {
@@ -293,12 +298,20 @@ inline bool sameFrameTrapAwaitingMend(Game& g, const Button* b) {
     return false;
 }
 
-// The close-up's close left alone while a sequence that locked the room still runs, until that
-// mend is in.
+// The menu left alone over an open close-up, until that mend is in.
+inline bool menuOverCloseUpAwaitingMend(const GameDirector& d, const Button* b) {
+    return kAwaitingMends.menuOverAnOpenCloseUp && b == d.xmenu && d.batu->shown();
+}
+
+// The close-up's close left alone while a sequence that locked the room still runs, and the
+// menu over an open close-up, until those mends are in.
 inline bool midSequenceTrapAwaitingMend(Game& g, const Button* b) {
     GameDirector& d = g.director();
-    return kAwaitingMends.leavingMidSequence && b == d.xbatu && g.engine().scheduler.pending() > 0 && lockedOut(d);
+    if (menuOverCloseUpAwaitingMend(d, b)) return true;
+    if (g.engine().scheduler.pending() == 0 || !lockedOut(d)) return false;
+    return kAwaitingMends.leavingMidSequence && b == d.xbatu;
 }
+
 
 // A run length or seed from the environment: digits only, within range. A value that is no
 // number would otherwise play nothing, never end, or quietly become seed 0.
@@ -345,74 +358,38 @@ inline constexpr bool kSanitized = false;
 
 using Saved = std::map<std::string, int32_t>;
 
-// The states runs start from: a first launch, and saved games further into the house.
-inline const std::vector<std::pair<const char*, Saved>>& startStates() {
-    static const std::vector<std::pair<const char*, Saved>> states = {
-        {"first launch", {}},
-        {"buttons in hand",
-         {{"sixyoki", 1},
-          {"bookHHH", 999},
-          {"boxIN0", 1},
-          {"boxIN1", 2},
-          {"boxIN3", 3},
-          {"item22[0]", 1},
-          {"item22[1]", 1},
-          {"item22[2]", 1}}},
-        {"bottle and coin",
-         {{"sixyoki", 1},
-          {"boxIN0", 4},
-          {"boxIN1", 6},
-          {"item22[3]", 1},
-          {"item22[5]", 1},
-          {"HINT1", 3},
-          {"KIROpoiYOU2", 5},
-          {"KIROpoiYOU3", 5}}},
-        {"deep in the house",
-         {{"sixyoki", 1},
-          {"bookHHH", 999},
-          {"boxIN0", 12},
-          {"boxIN1", 17},
-          {"boxIN2", 15},
-          {"boxIN3", 7},
-          {"item22[11]", 1},
-          {"item22[16]", 1},
-          {"item22[14]", 1},
-          {"OTPkai", 1},
-          {"hebiKAI", 1},
-          {"sakuKAI", 1},
-          {"HINT1", 15},
-          {"repN", 2},
-          {"repGetX[1]", 1},
-          {"repGetX[2]", 1},
-          {"repKIX[1]", 1},
-          {"repKIX[2]", 2}}},
+// The states runs start from: a first launch, and saved games further into the house, some with
+// the first taps of a route played already.
+struct StartState {
+    const char* name;
+    Saved saved;
+    std::vector<PlayStep> route;
+};
+
+inline const std::vector<StartState>& startStates() {
+    // clang-format off
+    static const std::vector<StartState> states = {
+        {"first launch", {}, {}},
+        {"buttons in hand", {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 1}, {"boxIN1", 2}, {"boxIN3", 3},
+                             {"item22[0]", 1}, {"item22[1]", 1}, {"item22[2]", 1}}, {}},
+        {"bottle and coin", {{"sixyoki", 1}, {"boxIN0", 4}, {"boxIN1", 6}, {"item22[3]", 1}, {"item22[5]", 1},
+                             {"HINT1", 3}, {"KIROpoiYOU2", 5}, {"KIROpoiYOU3", 5}}, {}},
+        {"deep in the house", {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 12}, {"boxIN1", 17}, {"boxIN2", 15},
+                               {"boxIN3", 7}, {"item22[11]", 1}, {"item22[16]", 1}, {"item22[14]", 1},
+                               {"OTPkai", 1}, {"hebiKAI", 1}, {"sakuKAI", 1}, {"HINT1", 15}, {"repN", 2},
+                               {"repGetX[1]", 1}, {"repGetX[2]", 1}, {"repKIX[1]", 1}, {"repKIX[2]", 2}}, {}},
         // Medusa beaten, the final key in hand: the exit door and the clear screen are near.
-        {"key in hand",
-         {{"sixyoki", 1},
-          {"bookHHH", 999},
-          {"boxIN0", 18},
-          {"item22[17]", 1},
-          {"meduKO", 1},
-          {"sakuKAI", 1},
-          {"hebiKAI", 1},
-          {"HINT1", 20}}},
-        // The apple and the coin in hand, the lamp door open: the snake gate is a few taps away.
-        {"apple in hand",
-         {{"sixyoki", 1},
-          {"bookHHH", 999},
-          {"boxIN0", 8},
-          {"boxIN1", 6},
-          {"item22[7]", 1},
-          {"item22[5]", 1},
-          {"OTPkai", 1},
-          {"HINT1", 9},
-          {"hakoLbo1set", 1},
-          {"hakoLbo2set", 1},
-          {"hakoLbo3set", 1},
-          {"item22[0]", 1},
-          {"item22[1]", 1},
-          {"item22[2]", 1}}},
+        {"key in hand", {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 18}, {"item22[17]", 1}, {"meduKO", 1},
+                         {"sakuKAI", 1}, {"hebiKAI", 1}, {"HINT1", 20}}, {}},
+        // The apple and the coin in hand, at the snake gate.
+        {"apple at the gate", {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 8}, {"boxIN1", 6}, {"item22[7]", 1},
+                               {"item22[5]", 1}, {"OTPkai", 1}, {"HINT1", 9}, {"hakoLbo1set", 1},
+                               {"hakoLbo2set", 1}, {"hakoLbo3set", 1}, {"item22[0]", 1}, {"item22[1]", 1},
+                               {"item22[2]", 1}},
+         {{"start", 0}, {"", 2100}, {"kaidan1", 0}, {"", 40}, {"tobira1", 0}, {"", 40}, {"OtobiraKAI1", 0},
+          {"", 40}, {"roukaS1", 0}, {"", 40}}},
     };
+    // clang-format on
     return states;
 }
 

@@ -35,10 +35,11 @@ TEST(RandomPlay, NothingBreaksAndThePlayerCanAlwaysGetOut) {
     constexpr int kStepsPerRun = 160;
     const PlayStyle style{true, midSequenceTrapAwaitingMend, sameFrameTrapAwaitingMend, {}};
     for (uint64_t r = 0; r < runs.value; ++r) {
-        const auto& [from, saved] = startStates()[r % startStates().size()];
-        PlayRun run{seed.value + r, from, saved, {}};
+        const StartState& from = startStates()[r % startStates().size()];
+        const Saved& saved = from.saved;
+        PlayRun run{seed.value + r, from.name, saved, from.route};
         std::mt19937_64 rng(run.seed);
-        auto g = startedGame(saved);
+        auto g = replayed(saved, from.route);
         for (int s = 0; s < kStepsPerRun; ++s) {
             if (rng() % 5 == 0) {
                 auto refusing = refusingNames(*g);
