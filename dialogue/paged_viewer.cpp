@@ -34,6 +34,7 @@ void GameDirector::openViewerPage1(Picture* page, bool records) {
     TBK001->show();
     ATBK001->play("ATBK001zoomIn");
     TBKr->show();
+    for (Button* b : {xTBKr, xTBKl}) b->setInteractable(true);
     ATBKr->play("ATBKrzoomIn");
     ATBKl->play("ATBKrzoomIn");
 }
@@ -81,6 +82,9 @@ void GameDirector::wTBKr() {
 
     playOnce(Tnoaudio);
     TBKpage = 1;
+    // The arrows go with the pages: a second tap in the same frame would turn a page of a viewer
+    // already closed, or close it twice over whatever its first close gave back.
+    for (Button* b : {xTBKr, xTBKl}) b->setInteractable(false);
     // Records list and how-to pages restore different screens; exactly one of them runs, or the
     // how-to restore would unlock the game under the guide book, or mark a game in progress after
     // the records were reset.
@@ -160,6 +164,8 @@ void GameDirector::showViewerPage(int page) {
 // The zoom-out clips start on objects already hidden: they are never seen, as in the game.
 void GameDirector::TBK002time() {
     for (SceneObject* o : {TBK001, TBK000, TBKr, TBKl}) o->hide();
+    // Hidden now; the report reader shows them again with their taps.
+    for (Button* b : {xTBKr, xTBKl}) b->setInteractable(true);
     ATBK001->play("ATBK001zoomOut");
     ATBKr->play("ATBKrzoomOut");
 }

@@ -1,0 +1,321 @@
+// The search for traps in timed sequences: random play that stops at every step of a room's, the
+// book's, the battle's or an end screen's timed sequence and tries the ways out from there (a
+// slot's close-up, the menu, the title, the back arrow). Where a close-up opens, the game is saved
+// by it; the save is relaunched and must still hold every item the way out needs. A probe that
+// leaves no way back to the title or the menu is searched from; a trap fails with its script.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/play_support.h"
+
+namespace mansion {
+namespace {
+
+using namespace testing;
+
+// Far fewer runs than plain random play: every step of every sequence replays the run up to it
+// once per probe.
+constexpr uint64_t kDefaultRuns = kSanitized ? 10 : 60;
+constexpr int kStepsPerRun = 120;
+constexpr int64_t kSettleMs = 30000;
+
+bool onlyRoomsAndSlots(Game& g) {
+    GameDirector& d = g.director();
+    std::set<const Button*> rooms(lockSet(d).begin(), lockSet(d).end());
+    for (int k = 0; k < 7; ++k) rooms.insert(d.slotButton(k));
+    for (const Button* b : g.tappable())
+        if (!rooms.count(b)) return false;
+    return true;
+}
+
+struct ProbeVerdict {
+    std::string what;  // empty: the probe found nothing
+    std::vector<PlayStep> steps;
+};
+
+// Replays `prefix`, then the probe; checks the relaunch of the save the probe's close-up forced,
+// then what the probe left once every sequence has ended.
+ProbeVerdict probe(const Saved& saved, const std::vector<PlayStep>& prefix, const WayOutProbe& p,
+                   const AwaitingMends& awaiting) {
+    auto trial = prefix;
+    auto g = replayed(saved, prefix);
+    for (size_t i = 0; i < p.steps.size(); ++i) {
+        const PlayStep& s = p.steps[i];
+        if (!s.tap.empty())
+            g->tap(s.tap);
+        else
+            g->advance(s.waitMs);
+        trial.push_back(s);
+        if (p.forcedSaveAt != 0 && i + 1 == p.forcedSaveAt) {
+            auto relaunched = startedGame(savedValues(*g));
+            const NeededItem* lost = lostItem(relaunched->director());
+            if (lost && !(awaiting.appleUsedBeforeItsRecord && lost->number == 7))
+                return {"after the save " + std::string(p.what) + " forced and a relaunch, " + lostItemText(*lost),
+                        trial};
+        }
+        if (std::string why = broken(*g); !why.empty()) return {std::string(p.what) + ": " + why, trial};
+    }
+    g->advance(kSettleMs);
+    trial.push_back({"", kSettleMs});
+    if (std::string why = broken(*g); !why.empty()) return {std::string(p.what) + ", then a wait: " + why, trial};
+    // Every sequence over and only the rooms and the slots taking taps: the menu must be one of them.
+    if (g->engine().scheduler.pending() == 0 && !canLeave(*g) && onlyRoomsAndSlots(*g))
+        return {std::string(p.what) + " left the house up without its menu", trial};
+    std::string fault;
+    if (!canLeave(*g) && !wayOut(saved, trial, kSearchDepth, 3000, &fault))
+        return {
+            std::string(p.what) + (fault.empty() ? " left no way back to the title or the menu" : ", then " + fault),
+            trial};
+    return {};
+}
+
+// Probes every state it is handed once; the first fault found stops it.
+struct Prober {
+    const Saved& saved;
+    AwaitingMends awaiting = kAwaitingMends;
+    std::set<size_t> probed;  // states already probed
+    ProbeVerdict found;
+    std::vector<WayOutProbe> extra = {};  // tried after the ways out
+    bool waysOut = true;                  // false: the extra probes only
+
+    bool at(Game& g, const std::vector<PlayStep>& steps) {
+        if (!probed.insert(fingerprint(g)).second) return true;
+        const bool midSequence = lockedOut(g.director()) && g.engine().scheduler.pending() > 0;
+        auto probes = waysOut ? wayOutProbes(g.director()) : std::vector<WayOutProbe>{};
+        probes.insert(probes.end(), extra.begin(), extra.end());
+        for (const WayOutProbe& p : probes) {
+            // The menu over an open close-up: awaiting its mend.
+            if (awaiting.menuOverAnOpenCloseUp && g.director().batu->shown() && p.steps.front().tap == "menu") continue;
+            // A close-up closed mid-sequence, then away: awaiting its mend.
+            if (awaiting.leavingMidSequence && midSequence && p.steps.size() > p.forcedSaveAt + 2 &&
+                p.forcedSaveAt != 0)
+                continue;
+            found = probe(saved, steps, p, awaiting);
+            if (!found.what.empty()) return false;
+        }
+        return true;
+    }
+};
+
+// Plays a script, probing after every tap that leaves steps pending and at every step its waits
+// run, with no trap class held back; `extra` probes are tried after the ways out, or alone. The
+// fault found, if any.
+ProbeVerdict probeAlong(const Saved& saved, const std::vector<PlayStep>& script, std::vector<WayOutProbe> extra = {},
+                        bool waysOut = true) {
+    Prober prober{saved, AwaitingMends{}, {}, {}, std::move(extra), waysOut};
+    auto g = startedGame(saved);
+    std::vector<PlayStep> steps;
+    Scheduler& clock = g->engine().scheduler;
+    for (const PlayStep& s : script) {
+        if (!s.tap.empty()) {
+            g->tap(s.tap);
+            steps.push_back(s);
+            if (clock.pending() > 0 && !prober.at(*g, steps)) return prober.found;
+            continue;
+        }
+        for (int64_t left = s.waitMs; left > 0;) {
+            const auto due = clock.nextDue();
+            const int64_t step = due ? std::clamp<int64_t>(*due - clock.now(), 0, left) : left;
+            steps.push_back({"", step});
+            g->advance(step);
+            left -= step;
+            if (due && *due <= clock.now() && !prober.at(*g, steps)) return prober.found;
+        }
+    }
+    return {};
+}
+
+TEST(NoTrapSearch, WaysOutAtEveryStepOfTimedSequences) {
+    const PlaySetting seed = playSettingOr("MANSION_PLAY_SEED", 20261230);
+    const PlaySetting runs = playSettingOr("MANSION_PLAY_RUNS", kDefaultRuns);
+    ASSERT_EQ(seed.error, "");
+    ASSERT_EQ(runs.error, "");
+    for (uint64_t r = 0; r < runs.value; ++r) {
+        const StartState& from = startStates()[r % startStates().size()];
+        const Saved& saved = from.saved;
+        PlayRun run{seed.value + r, from.name, saved, from.route};
+        std::mt19937_64 rng(run.seed);
+        Prober prober{saved, kAwaitingMends, {}, {}};
+        PlayStyle style{true, midSequenceTrapAwaitingMend, sameFrameTrapAwaitingMend, {}};
+        style.atSequenceStep = [&](Game& g, const std::vector<PlayStep>& steps) { return prober.at(g, steps); };
+        std::map<std::string, int> tapped;
+        style.tapped = &tapped;
+        auto g = replayed(saved, from.route);
+        for (int s = 0; s < kStepsPerRun; ++s) {
+            const bool played = playRandomStep(*g, rng, run.steps, style);
+            if (!prober.found.what.empty()) {
+                run.steps = prober.found.steps;
+                FAIL() << run.report(prober.found.what);
+            }
+            ASSERT_TRUE(played) << run.report("a tappable object refused");
+        }
+    }
+}
+
+// The known traps the search finds by itself, each waiting for its mend (see AwaitingMends in
+// play_support.h). Enable each once its mend is in.
+const Saved kLampSaved = {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 6}, {"item22[5]", 1}};
+const std::vector<PlayStep> kLampSixthPress = {
+    {"start", 0},      {"", 2100}, {"kaidan1", 0}, {"", 40}, {"tobira1", 0}, {"", 40},   {"Ktobira1", 0}, {"", 40},
+    {"KtobiraOP1", 0}, {"", 40},   {"litWbo", 0},  {"", 40}, {"litWbo", 0},  {"", 40},   {"litYbo", 0},   {"", 40},
+    {"litRbo", 0},     {"", 40},   {"litBbo", 0},  {"", 40}, {"litRbo", 0},  {"", 4000},
+};
+
+// Waits for: a close-up closed mid-sequence gives back the slots only (leavingMidSequence). After
+// the colour lamps' sixth press the lock's last step put the door's hotspot over the title; after
+// the knob's rattle the room took taps under the return's cover.
+TEST(NoTrapSearch, DISABLED_LeavingARoomsSequenceHalfWay) {
+    const std::vector<PlayStep> knob = {{"start", 0}, {"", 2100},       {"boR", 0}, {"", 40},       {"door4", 0},
+                                        {"", 40},     {"doornobu4", 0}, {"", 40},   {"nobuKAI", 0}, {"", 4000}};
+    for (const auto& [saved, steps] : {std::pair{kLampSaved, kLampSixthPress},
+                                       std::pair{Saved{{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 17}}, knob}}) {
+        const ProbeVerdict v = probeAlong(saved, steps);
+        EXPECT_EQ(v.what, "") << scriptOf(v.steps);
+    }
+}
+
+// The route to the snake gate, the apple selected and given to the snake.
+const StartState& kApple = startStates()[5];
+const std::vector<PlayStep> kAppleToTheSnake = then(kApple.route, {{"box0", 0}, {"", 40}, {"hebi1", 0}, {"", 6000}});
+
+// Waits for: the apple's use and the snake's record saved together (appleUsedBeforeItsRecord).
+TEST(NoTrapSearch, DISABLED_TheAppleAndItsRecordAreSavedTogether) {
+    const ProbeVerdict v = probeAlong(kApple.saved, kAppleToTheSnake);
+    EXPECT_EQ(v.what, "") << scriptOf(v.steps);
+}
+
+// Found by bursts: the how-to pages' last arrow tap gave the title back at once while the arrows
+// lived on for their 10 ms; a second arrow tap and the title's how-to button in the same frame
+// opened the pages again, their arrows came in over the title, lived on into the house after
+// continue, and their close put the title's buttons over the rooms.
+TEST(NoTrap, HowToPagesCloseOnceInOneFrame) {
+    const Saved saved = {{"sixyoki", 1}, {"boxIN0", 4}};
+    const std::vector<PlayStep> burst = {
+        {"TBK", 0},
+        {"", 1500},
+        {"TBKr", 0},
+        {"", 40},
+        {"TBKr", 0},
+        {"", 40},
+        // One frame: the close, then the other arrow, the how-to button and the arrow again.
+        {"TBKr", 0},
+        {"TBKl", 0},
+        {"TBK", 0},
+        {"TBKr", 0},
+        {"TBKr", 0},
+    };
+    auto g = replayed(saved, burst);
+    GameDirector& d = g->director();
+    // Only the close and the how-to button took their taps: the pages open once more.
+    EXPECT_EQ(d.TBKpage, 1);
+    EXPECT_TRUE(tappableNames(*g).empty());
+    const std::vector<PlayStep> after = {{"", 1500}, {"TBKr", 0},  {"", 40},   {"TBKr", 0}, {"", 40}, {"TBKr", 0},
+                                         {"", 100},  {"start", 0}, {"", 4000}, {"boR", 0},  {"", 40}};
+    ASSERT_TRUE(replay(*g, after)) << scriptOf(then(burst, after));
+    EXPECT_FALSE(d.TBKr->shown());
+    EXPECT_FALSE(g->tap("TBKr").delivered);
+    EXPECT_EQ(broken(*g), "");
+    EXPECT_TRUE(canLeave(*g));
+}
+
+// Waits for: one tap turns at most one page of the dialogue box (sameFrameTaps). Two taps at the
+// instant the introduction's page 6 opens skipped page 7, and the menu never came.
+TEST(NoTrapSearch, DISABLED_TwoTapsOnTheDialogueBoxTurnOnePage) {
+    const Saved saved = {{"sixyoki", 1}};
+    std::vector<PlayStep> script = {{"start", 0}, {"", 2100},   {"boR", 0}, {"", 40},     {"teble4", 0},
+                                    {"", 40},     {"book4", 0}, {"", 40},   {"bookON", 0}};
+    for (int page = 0; page < 8; ++page) script = then(script, {{"", 3000}, {"TAP", 0}});
+    script.push_back({"", 5000});
+    const ProbeVerdict v =
+        probeAlong(saved, script, {{"two taps on the dialogue box", {{"TAP", 0}, {"TAP", 0}}}}, false);
+    EXPECT_EQ(v.what, "") << scriptOf(v.steps);
+}
+
+// The game-over screen: Medusa's window run out.
+const Saved kBattleSaved = {{"sixyoki", 1}, {"HINT1", 19},  {"boxIN0", 12}, {"boxIN1", 17},    {"boxIN2", 6},
+                            {"OTPkai", 1},  {"hebiKAI", 1}, {"sakuKAI", 1}, {"item22[11]", 1}, {"item22[16]", 1}};
+const std::vector<PlayStep> kGameOver = {
+    {"start", 0}, {"", 3000},     {"kaidan1", 0}, {"tobira1", 0}, {"OtobiraKAI1", 0}, {"roukaS1", 0}, {"hebi1", 0},
+    {"saku1", 0}, {"Ltobira", 0}, {"Loku", 0},    {"LbaOK", 0},   {"", 14100},        {"BAok", 0},    {"", 26000},
+};
+
+// Waits for: a tap that starts an end screen's transition takes the other buttons at once
+// (sameFrameTaps): to the title and continue, or to the title and the hint, both ran.
+TEST(NoTrapSearch, DISABLED_GameOverButtonsStartOneTransition) {
+    for (const auto& p : std::vector<WayOutProbe>{
+             {"to the title, then continue 50 ms later", {{"boTAI", 0}, {"", 50}, {"boGOCONTE", 0}}},
+             {"to the title and the hint at once", {{"boTAI", 0}, {"boGOz", 0}}},
+             {"to the title, then the hint 50 ms later", {{"boTAI", 0}, {"", 50}, {"boGOz", 0}}},
+             {"the hint, then to the title 50 ms later", {{"boGOz", 0}, {"", 50}, {"boTAI", 0}}}}) {
+        SCOPED_TRACE(p.what);
+        auto g = replayed(kBattleSaved, kGameOver);
+        ASSERT_TRUE(g->director().xboTAI->interactable() && g->director().boTAI->shown());
+        const ProbeVerdict v = probe(kBattleSaved, kGameOver, p, AwaitingMends{});
+        EXPECT_EQ(v.what, "") << scriptOf(v.steps);
+    }
+}
+
+// The title's buttons and its question's, every pair at one instant and 10 ms apart, on a first
+// launch and with a game in progress.
+TEST(NoTrapSearch, TitleButtonsTappedTogether) {
+    const char* buttons[] = {"start", "hazimekara", "TBK", "hKOUKOU", "ReviewBO", "SNS", "Ral", "Lal"};
+    for (const Saved& saved : {Saved{}, Saved{{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 6}, {"item22[5]", 1}}})
+        for (const char* first : buttons)
+            for (const char* second : buttons)
+                for (int64_t apart : {0, 10}) {
+                    const WayOutProbe p{"title buttons together", {{first, 0}, {"", apart}, {second, 0}}};
+                    const ProbeVerdict v = probe(saved, {}, p, AwaitingMends{});
+                    EXPECT_EQ(v.what, "") << scriptOf(v.steps);
+                }
+}
+
+// Waits for: every record saved the moment it is earned (recordsSavedLate). A quit right after
+// lost the review answer's record, and the mirror's in the battle.
+TEST(NoTrapSearch, DISABLED_RecordsAreSavedTheMomentTheyAreEarned) {
+    struct Case {
+        const char* what;
+        Saved saved;
+        std::vector<PlayStep> steps;
+    };
+    const Case cases[] = {
+        {"the review answered", {{"sixyoki", 1}}, {{"ReviewBO", 0}, {"", 40}, {"Ral", 0}, {"", 40}}},
+        {"the mirror held up to Medusa", kBattleSaved,
+         then(std::vector<PlayStep>(kGameOver.begin(), kGameOver.end() - 1), {{"box1", 0}, {"LBAbo", 0}, {"", 40}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = startedGame(c.saved);
+        for (const PlayStep& s : c.steps) {
+            ASSERT_TRUE(replay(*g, {s})) << s.line();
+            EXPECT_EQ(unsavedRecord(*g), "") << s.line();
+        }
+    }
+}
+
+// Waits for: a mend of what menuOverAnOpenCloseUp holds back (none yet). The snake's threat
+// ends under the coin's close-up and gives the menu back over it; the menu's how-to pages are
+// opened there and the close-up closed while they come in: the room comes back, then the pages
+// open over it and their arrows take taps in the room.
+TEST(NoTrapSearch, DISABLED_HowToPagesFromTheMenuOverAnOpenCloseUp) {
+    const std::vector<PlayStep> steps = then(kApple.route, {{"hebi1", 0},
+                                                            {"", 40},
+                                                            {"box1", 0},
+                                                            {"", 40},
+                                                            {"box1", 0},
+                                                            {"", 4000},
+                                                            {"menu", 0},
+                                                            {"", 40},
+                                                            {"menuA", 0},
+                                                            {"", 700},
+                                                            {"batu", 0},
+                                                            {"", 1000}});
+    auto g = replayed(kApple.saved, steps);
+    const auto live = tappableNames(*g);
+    const bool pagesLive = std::count(live.begin(), live.end(), "TBKr") > 0;
+    const bool roomLive = std::count(live.begin(), live.end(), "boS") > 0;
+    EXPECT_FALSE(pagesLive && roomLive) << scriptOf(steps);
+}
+
+}  // namespace
+}  // namespace mansion
