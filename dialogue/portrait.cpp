@@ -163,7 +163,7 @@ void GameDirector::MGac1KB2() {
 void GameDirector::TNnoUS() { issue(kCompanionHideAndShow); }
 
 void GameDirector::STOPonMa() {
-    for (Step s : kPortraitStopList) CancelInvoke(s);
+    for (Step s : kPortraitStopList) cancel(s);
 }
 
 }  // namespace mansion

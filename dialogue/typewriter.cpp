@@ -39,7 +39,7 @@ void GameDirector::blankLines() {
 }
 
 void GameDirector::scheduleFrames(Step line2First) {
-    for (const Cue& c : kFrames) InvokeMs(c.step == Step::S2000 ? line2First : c.step, c.ms);
+    for (const Cue& c : kFrames) laterMs(c.step == Step::S2000 ? line2First : c.step, c.ms);
 }
 
 // The click plays even when the line is blank.
@@ -91,9 +91,9 @@ void GameDirector::S2000M() { typeLine2(0); }
 // Stops the typing and leaves the half-typed page on screen. S2000M is not on the list, so
 // Medusa's line 2 still starts after a stop: intended.
 void GameDirector::STOPonS() {
-    for (const Cue& c : kFrames) CancelInvoke(c.step);
-    CancelInvoke(Step::Sxxx);
-    CancelInvoke(Step::DAMI);
+    for (const Cue& c : kFrames) cancel(c.step);
+    cancel(Step::Sxxx);
+    cancel(Step::DAMI);
 }
 
 void GameDirector::DAMI() {}

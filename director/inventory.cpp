@@ -53,7 +53,7 @@ void GameDirector::boxsentakuC() {
 }
 
 void GameDirector::boxONOFF() {
-    for (int k = 0; k < 7; ++k) slotIcon(k)->setActive(box[static_cast<size_t>(k)] != tables::kEmptySlot);
+    for (int k = 0; k < 7; ++k) slotIcon(k)->setShown(box[static_cast<size_t>(k)] != tables::kEmptySlot);
 }
 
 void GameDirector::wbatu() {

@@ -26,7 +26,7 @@ constexpr Cue kLidSequence[] = {
 // The return to the title stops the lid with the close-up it belongs to: its end would open the
 // binder over the title. Nothing is lost: bottle 1 and the coin stay in their slots until the end.
 void GameDirector::hutaOPstop() {
-    for (const Cue& c : kLidSequence) CancelInvoke(c.step);
+    for (const Cue& c : kLidSequence) cancel(c.step);
 }
 
 void GameDirector::showReportPage(Picture* text) {

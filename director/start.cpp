@@ -6,7 +6,7 @@
 
 namespace mansion {
 
-void GameDirector::Start() {
+void GameDirector::onStart() {
     Settings& settings = engine_.settings;
     auto callback = [this](const std::string& a, const std::string& b) { onStartPlaying(a, b); };
     rewardUtility = engine_.ads.findUtility(settings.rewardUtilityObject);
@@ -70,8 +70,8 @@ void GameDirector::Start() {
     if (ST00 == 1) {
         ST00 = 0;
         white00->show();
-        Invoke(Step::ST000, 0.1);
-        Invoke(Step::ST001, 1.0);
+        later(Step::ST000, 0.1);
+        later(Step::ST001, 1.0);
     }
 }
 

@@ -160,7 +160,7 @@ private:
         const std::string& cmd = tokens_[0];
         if (cmd == "show" || cmd == "hide") {
             expectArgs(1);
-            objectArg(tokens_[1]).setActive(cmd == "show");
+            objectArg(tokens_[1]).setShown(cmd == "show");
         } else if (cmd == "enable" || cmd == "disable") {
             expectArgs(1);
             fieldRef<Button>(tokens_[1], FieldKind::Button, "button")->setInteractable(cmd == "enable");

@@ -165,7 +165,7 @@ TEST_F(Corridor, HoleOpensByWhatIsOnScreen) {
         tap("roukaL1");
         tap("Que1");
         ASSERT_FALSE(shown("GAneziL1"));
-        d->GAneziL1->setActive(overlayShown);
+        d->GAneziL1->setShown(overlayShown);
         d->QneziLkai = overlayShown ? 1 : 0;
         tap("xbox0");
         tap("QneziR1");

@@ -242,9 +242,9 @@ TEST_F(Reports, SecondRunOfAStepFilesNothing) {
 
 TEST_F(Reports, AtticBoardMemoTappedTwiceCountsOnce) {
     // Its tap schedules the step 0.8 s later without locking input; two quick taps, two steps.
-    d.Invoke(Step::bord6time, 0.8);
+    d.later(Step::bord6time, 0.8);
     game->advance(100);
-    d.Invoke(Step::bord6time, 0.8);
+    d.later(Step::bord6time, 0.8);
     game->advance(1000);
     EXPECT_EQ(d.repN, 1);
     find(3);

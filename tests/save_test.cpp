@@ -195,7 +195,7 @@ TEST(SaveFormat, SavedValuesAreReadIntoTheirRange) {
     for (const auto& c : cases) {
         auto g = newGame({{c.key, c.stored}});
         GameDirector& d = g->director();
-        d.Start();
+        d.onStart();
         const int32_t* slot = intSlot(d, c.key);
         ASSERT_NE(slot, nullptr) << c.key;
         EXPECT_EQ(*slot, c.read) << c.key << "=" << c.stored;

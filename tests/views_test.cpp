@@ -320,10 +320,10 @@ TEST(TitleReturn, FadesFromTheHouseBackToTheTitle) {
         d.kaidan1->show();
         for (SceneObject* o : {d.boTAI, d.boGOz, d.CLPsen, d.last, d.clearG}) o->show();
         h.game->engine().log.take();
-        d.Invoke(Step::ST1G, 0.1);
-        d.Invoke(Step::ST2C, 0.9);
-        d.Invoke(Step::ST3G, 1.2);
-        d.Invoke(Step::ST4G, 2.0);
+        d.later(Step::ST1G, 0.1);
+        d.later(Step::ST2C, 0.9);
+        d.later(Step::ST3G, 1.2);
+        d.later(Step::ST4G, 2.0);
 
         h.game->advance(100);
         EXPECT_TRUE(d.www->shown());

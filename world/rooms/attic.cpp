@@ -329,7 +329,7 @@ void GameDirector::wbordMEMO4() {
     gazouKESI();
     GAbordMEMO4->hide();
     showReportPage(repMOZI6);
-    Invoke(Step::bord6time, 0.8);
+    later(Step::bord6time, 0.8);
 }
 
 void GameDirector::wmjh4() {

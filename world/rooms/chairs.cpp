@@ -200,12 +200,12 @@ void GameDirector::wjiyagu1() {
                 wwwaudio->stop();
                 GAsuido->image().setPicture(ga1hako3Z);
                 suiZEN1->hide();
-                Invoke(Step::Tsui2, 0.09);
+                later(Step::Tsui2, 0.09);
             }
             break;
         default:
             // Turned back on before the water has stopped.
-            CancelInvoke(Step::Tsui2);
+            cancel(Step::Tsui2);
             suiZEN1->show();
             playOnce(wKaudio);
             waterOn(*this);

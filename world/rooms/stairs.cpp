@@ -187,7 +187,7 @@ void GameDirector::Theisi2() {
 void GameDirector::wnobu1() {
     ga001->image().setPicture(ga1no1no2);
     playOnce(MONsimeaudio);
-    Invoke(Step::nobumonitaon00, 0.2);
+    later(Step::nobumonitaon00, 0.2);
 }
 
 void GameDirector::nobumonitaon00() { ga001->image().setPicture(ga1no1no1); }

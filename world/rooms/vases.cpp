@@ -242,7 +242,7 @@ void GameDirector::keypadKey(int row, int column) {
     hakoSCounter(at + 1);
     const Keypad pad = keypadOf(*this);
     pad.lit[at]->show();
-    Invoke(kKeyFlashOff[at], 0.2);
+    later(kKeyFlashOff[at], 0.2);
 }
 
 void GameDirector::whakoSbo1no1() { keypadKey(1, 1); }
