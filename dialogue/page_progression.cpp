@@ -19,14 +19,14 @@ constexpr int kFinished = 999;
 // ended the page. The uneven values are the game's own: intended.
 int32_t endOfHintDelayMs(int pages, bool byTap) {
     switch (pages) {
-        case 5:
-            return 800;
-        case 6:
-            return byTap ? 3080 : 1000;
-        case 7:
-            return byTap ? 800 : 1000;
-        default:
-            return 1000;  // 4, and a count no hint has
+    case 5:
+        return 800;
+    case 6:
+        return byTap ? 3080 : 1000;
+    case 7:
+        return byTap ? 800 : 1000;
+    default:
+        return 1000;  // 4, and a count no hint has
     }
 }
 

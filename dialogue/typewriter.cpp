@@ -6,8 +6,6 @@ namespace mansion {
 
 namespace {
 
-
-
 // Line 1 every 50 ms from 100 ms; line 2 from 900 ms, with nothing at 1100 ms.
 constexpr Cue kFrames[] = {
     {100, Step::S000},   {150, Step::S001},   {200, Step::S002},   {250, Step::S003},   {300, Step::S004},

@@ -21,7 +21,7 @@ void GameDirector::onStart() {
     const auto& onObject = engine_.scene.directorSources();
     size_t place = 0;
     for (const FieldInfo* f : fieldsOf(FieldKind::Source))
-        this->*std::get<AudioSource* GameDirector::*>(f->member) = onObject.at(place++);
+        this->*std::get<AudioSource * GameDirector::*>(f->member) = onObject.at(place++);
     for (const AnimationBinding& b : animationBindings_) this->*b.field = b.object->animation();
 
     PreferenceStore& store = *engine_.store;
@@ -36,10 +36,11 @@ void GameDirector::onStart() {
     bokesi();
     boxEN();
     gazouKESI();
-    for (SceneObject* o : {bo3A, bo3B, bo3C, bo2A, bo2B, bo2C, bo1A, bo1B, bo1C, gaLS, isuR, isuL, nezi4U1,
-                           nezi4U2, nezi4S1, nezi4S2, nezi4S3, hakoSm6, hakoSm1, hakoSm2, hakoSm3, hakoSm4,
-                           hakoSm5, hakoLm1, hakoLm2, hakoLm3, hakoRbo1, hakoRbo2, hakoRbo3, hakoRbo4, GAapple,
-                           OTPm1, OTPm2, OTPm3, OTPm4, OTPm5, OTPm6, OTPans, boS, boR, boL})
+    for (SceneObject* o :
+         {bo3A,    bo3B,    bo3C,    bo2A,    bo2B,     bo2C,     bo1A,     bo1B,     bo1C,    gaLS,    isuR,
+          isuL,    nezi4U1, nezi4U2, nezi4S1, nezi4S2,  nezi4S3,  hakoSm6,  hakoSm1,  hakoSm2, hakoSm3, hakoSm4,
+          hakoSm5, hakoLm1, hakoLm2, hakoLm3, hakoRbo1, hakoRbo2, hakoRbo3, hakoRbo4, GAapple, OTPm1,   OTPm2,
+          OTPm3,   OTPm4,   OTPm5,   OTPm6,   OTPans,   boS,      boR,      boL})
         o->hide();
     ga0->show();
     titleSetUp();

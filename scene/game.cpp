@@ -39,7 +39,7 @@ const Button* Game::findButton(std::string_view name, std::string& why) const {
         return o->button();
     }
     if (const FieldInfo* f = findField(name); f && f->kind == FieldKind::Button)
-        return director_.*std::get<Button* GameDirector::*>(f->member);
+        return director_.*std::get<Button * GameDirector::*>(f->member);
     // A handler name: prefer a button that can take the tap now.
     const Button* first = nullptr;
     for (SceneObject* o : engine_.scene.objects()) {

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the build needs are present.
 # As root with apt-get it installs what is missing; otherwise it names them and fails.
+# --test adds what only the tests need (the format check's clang-format).
 set -euo pipefail
 
 required=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libedit-dev pkg-config)
+[ "${1:-}" = "--test" ] && required+=(clang-format)
 
 missing=()
 for pkg in "${required[@]}"; do

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything and runs the tests, then again under address and undefined
-# behaviour sanitizers. Benchmarks are built but not run.
+# Checks the format, builds everything and runs the tests, then again under address and
+# undefined behaviour sanitizers. Benchmarks are built but not run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+bash scripts/setup.sh --test
+
+echo "== format"
+bash scripts/format.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
 run() {

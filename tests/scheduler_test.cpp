@@ -43,7 +43,10 @@ TEST(Scheduler, ChainedCallsCountFromTheStepsDueTimeAndRunInTheSameAdvance) {
 
 TEST(Scheduler, CancelRemovesEveryPendingCallIncludingThoseDueNow) {
     Traced t;
-    t.hooks["stop"] = [&] { t.s.cancel("x"); t.s.cancel("stop"); };
+    t.hooks["stop"] = [&] {
+        t.s.cancel("x");
+        t.s.cancel("stop");
+    };
     t.s.later("x", 0.5);
     t.s.later("stop", 0.5);
     t.s.later("x", 0.5);  // due at the same instant, issued after the stop list: still removed

@@ -22,7 +22,7 @@ constexpr Cue kOpenHatch[] = {
     {1800, Step::TtenOP4},
 };
 constexpr Cue kOpenAtticDoor[] = {
-    {800, Step::Tpasskai1}, {2000, Step::Tpasskai2}, {3000, Step::Tpasskai3},
+    {800, Step::Tpasskai1},  {2000, Step::Tpasskai2}, {3000, Step::Tpasskai3},
     {4300, Step::Tpasskai4}, {4500, Step::Tpasskai5},
 };
 

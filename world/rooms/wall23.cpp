@@ -7,7 +7,7 @@ namespace mansion {
 namespace {
 
 constexpr Cue kEscapeEnding[] = {
-    {500, Step::OPmonitaon1}, {1500, Step::OPmonitaon2}, {2500, Step::OPmonitaon25},
+    {500, Step::OPmonitaon1},  {1500, Step::OPmonitaon2}, {2500, Step::OPmonitaon25},
     {3000, Step::OPmonitaon3}, {4000, Step::OPmonitaon4}, {5000, Step::OPmonitaon5},
     {6000, Step::OPmonitaon6}, {7000, Step::OPmonitaon7}, {12000, Step::OPlast},
 };

@@ -205,11 +205,20 @@ void GameDirector::nezi4Turn(int32_t& position, SceneObject* display) {
     playOnce(neziaudio);
     Picture* next = nullptr;
     switch (position) {
-    case 1: next = yaziR; break;
-    case 2: next = yaziS; break;
-    case 3: next = yaziL; break;
-    case 4: next = yaziU; break;
-    default: return;  // out of range: left alone
+    case 1:
+        next = yaziR;
+        break;
+    case 2:
+        next = yaziS;
+        break;
+    case 3:
+        next = yaziL;
+        break;
+    case 4:
+        next = yaziU;
+        break;
+    default:
+        return;  // out of range: left alone
     }
     position = position % 4 + 1;
     display->image().setPicture(next);
