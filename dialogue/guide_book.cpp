@@ -15,15 +15,15 @@ void GameDirector::wbookON() {
     xlabelB->setText(" ");
     // The items are still hidden; the pop-in steps show them.
     menuItemsInteractable(true);
-    Invoke(Step::bookGO1, 0.01);
-    Invoke(Step::bookGO2, 0.5);
-    Invoke(Step::bookGO4, 2.3);
+    later(Step::bookGO1, 0.01);
+    later(Step::bookGO2, 0.5);
+    later(Step::bookGO4, 2.3);
     if (bookHHH != 0) {
         menuPopsIn(SSS1Ex, SSS2Ex, 2800);
     } else {
         // First opening: the introduction, whose last page brings the menu in.
         xTAP->setInteractable(true);
-        Invoke(Step::bookHATU, 2.6);
+        later(Step::bookHATU, 2.6);
     }
 }
 

@@ -21,7 +21,7 @@
 namespace mansion::testing {
 
 struct PlayStep {
-    std::string tap;   // object name; empty for a wait
+    std::string tap;  // object name; empty for a wait
     int64_t waitMs = 0;
     size_t replayLine = 0;  // where a step read from a replay stands in it
 

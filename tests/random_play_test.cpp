@@ -41,17 +41,53 @@ uint64_t envOr(const char* name, uint64_t fallback) {
 const std::vector<std::pair<const char*, Saved>>& startStates() {
     static const std::vector<std::pair<const char*, Saved>> states = {
         {"first launch", {}},
-        {"buttons in hand", {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 1}, {"boxIN1", 2}, {"boxIN3", 3},
-                             {"item22[0]", 1}, {"item22[1]", 1}, {"item22[2]", 1}}},
-        {"bottle and coin", {{"sixyoki", 1}, {"boxIN0", 4}, {"boxIN1", 6}, {"item22[3]", 1}, {"item22[5]", 1},
-                             {"HINT1", 3}, {"KIROpoiYOU2", 5}, {"KIROpoiYOU3", 5}}},
-        {"deep in the house", {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 12}, {"boxIN1", 17}, {"boxIN2", 15},
-                               {"boxIN3", 7}, {"item22[11]", 1}, {"item22[16]", 1}, {"item22[14]", 1},
-                               {"OTPkai", 1}, {"hebiKAI", 1}, {"sakuKAI", 1}, {"HINT1", 15}, {"repN", 2},
-                               {"repGetX[1]", 1}, {"repGetX[2]", 1}, {"repKIX[1]", 1}, {"repKIX[2]", 2}}},
+        {"buttons in hand",
+         {{"sixyoki", 1},
+          {"bookHHH", 999},
+          {"boxIN0", 1},
+          {"boxIN1", 2},
+          {"boxIN3", 3},
+          {"item22[0]", 1},
+          {"item22[1]", 1},
+          {"item22[2]", 1}}},
+        {"bottle and coin",
+         {{"sixyoki", 1},
+          {"boxIN0", 4},
+          {"boxIN1", 6},
+          {"item22[3]", 1},
+          {"item22[5]", 1},
+          {"HINT1", 3},
+          {"KIROpoiYOU2", 5},
+          {"KIROpoiYOU3", 5}}},
+        {"deep in the house",
+         {{"sixyoki", 1},
+          {"bookHHH", 999},
+          {"boxIN0", 12},
+          {"boxIN1", 17},
+          {"boxIN2", 15},
+          {"boxIN3", 7},
+          {"item22[11]", 1},
+          {"item22[16]", 1},
+          {"item22[14]", 1},
+          {"OTPkai", 1},
+          {"hebiKAI", 1},
+          {"sakuKAI", 1},
+          {"HINT1", 15},
+          {"repN", 2},
+          {"repGetX[1]", 1},
+          {"repGetX[2]", 1},
+          {"repKIX[1]", 1},
+          {"repKIX[2]", 2}}},
         // Medusa beaten, the final key in hand: the exit door and the clear screen are near.
-        {"key in hand", {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 18}, {"item22[17]", 1}, {"meduKO", 1},
-                         {"sakuKAI", 1}, {"hebiKAI", 1}, {"HINT1", 20}}},
+        {"key in hand",
+         {{"sixyoki", 1},
+          {"bookHHH", 999},
+          {"boxIN0", 18},
+          {"item22[17]", 1},
+          {"meduKO", 1},
+          {"sakuKAI", 1},
+          {"hebiKAI", 1},
+          {"HINT1", 20}}},
     };
     return states;
 }
@@ -69,8 +105,7 @@ std::string broken(GameDirector& d) {
     if (d.repN < 0 || d.repN > 6) return "repN " + std::to_string(d.repN);
     int found = 0;
     for (size_t r = 1; r <= 6; ++r) found += d.repGetX[r] == 1;
-    if (d.repN != found)
-        return "repN " + std::to_string(d.repN) + " for " + std::to_string(found) + " reports found";
+    if (d.repN != found) return "repN " + std::to_string(d.repN) + " for " + std::to_string(found) + " reports found";
     return {};
 }
 
@@ -152,10 +187,10 @@ TEST(RandomPlay, NothingBreaksAndThePlayerCanAlwaysGetOut) {
 // arrows there, and one arrow tap hides the title buttons with no menu to come back by.
 TEST(NoTrap, ReturnToTheTitleFromUnderAnOpenCloseUp) {
     const Saved saved = {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 4}, {"boxIN1", 6}, {"boxIN2", 1},
-                         {"boxIN3", 2}, {"boxIN4", 3}, {"boxIN5", 8}, {"boxIN6", 12}};
+                         {"boxIN3", 2},  {"boxIN4", 3},    {"boxIN5", 8}, {"boxIN6", 12}};
     const std::vector<PlayStep> steps = {
-        {"start", 0}, {"", 2100}, {"box0", 0}, {"box0", 0}, {"ITbinU", 0}, {"box1", 0}, {"ITzen", 0},
-        {"", 1500}, {"menu", 0}, {"menuT", 0}, {"Ral", 0}, {"", 2500}, {"batu", 0}, {"boL", 0}, {"", 1000},
+        {"start", 0}, {"", 2100},   {"box0", 0}, {"box0", 0}, {"ITbinU", 0}, {"box1", 0}, {"ITzen", 0}, {"", 1500},
+        {"menu", 0},  {"menuT", 0}, {"Ral", 0},  {"", 2500},  {"batu", 0},   {"boL", 0},  {"", 1000},
     };
     auto way = wayOut(saved, steps, kSearchDepth);
     EXPECT_TRUE(way.has_value()) << "trapped after:\n" << scriptOf(steps);
@@ -178,25 +213,25 @@ TEST(NoTrap, ContinueTakesNoSecondTitleButton) {
 // The report reader is part of the binder's close-up: the return to the title takes it away too,
 // or its arrows would answer the how-to pages' taps and never give the title back.
 TEST(NoTrap, ReturnToTheTitleFromTheReportReader) {
-    const Saved saved = {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 7}, {"repN", 1}, {"repGetX[1]", 1},
-                         {"item22[6]", 1}, {"repKIX[1]", 1}};
+    const Saved saved = {{"sixyoki", 1},    {"bookHHH", 999}, {"boxIN0", 7},   {"repN", 1},
+                         {"repGetX[1]", 1}, {"item22[6]", 1}, {"repKIX[1]", 1}};
     auto g = replayed(saved, {{"start", 0}, {"", 2100}, {"box0", 0}, {"", 40}, {"box0", 0}, {"", 40}});
     GameDirector& d = g->director();
     d.boON();  // a sequence's end under the close-up, as the statue's hand leaves it
-    ASSERT_TRUE(replay(*g, {{"menu", 0}, {"", 40}, {"repYOMU", 0}, {"", 300}, {"menuT", 0}, {"", 40}, {"Ral", 0},
-                            {"", 2500}}));
+    ASSERT_TRUE(
+        replay(*g, {{"menu", 0}, {"", 40}, {"repYOMU", 0}, {"", 300}, {"menuT", 0}, {"", 40}, {"Ral", 0}, {"", 2500}}));
     EXPECT_EQ(d.repDA, 0);
     for (SceneObject* o : {d.TBKr, d.TBKl, d.GArYOMU}) EXPECT_FALSE(o->shown()) << o->name();
     // The how-to pages from the title turn and close as they should, and give the title back.
-    ASSERT_TRUE(replay(*g, {{"TBK", 0}, {"", 2000}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300}, {"TBKr", 0},
-                            {"", 1000}}));
+    ASSERT_TRUE(
+        replay(*g, {{"TBK", 0}, {"", 2000}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 1000}}));
     EXPECT_TRUE(canLeave(*g));
 }
 
 // The guide book opened on wall 4's table with its introduction read, the menu up.
 const Saved kBookSaved = {{"sixyoki", 1}, {"bookHHH", 999}};
-const std::vector<PlayStep> kBookMenu = {{"start", 0}, {"", 2100}, {"boR", 0}, {"", 40}, {"teble4", 0}, {"", 40},
-                                         {"book4", 0}, {"", 40}, {"bookON", 0}, {"", 4000}};
+const std::vector<PlayStep> kBookMenu = {{"start", 0}, {"", 2100},   {"boR", 0}, {"", 40},      {"teble4", 0},
+                                         {"", 40},     {"book4", 0}, {"", 40},   {"bookON", 0}, {"", 4000}};
 
 std::vector<PlayStep> then(std::vector<PlayStep> steps, const std::vector<PlayStep>& more) {
     steps.insert(steps.end(), more.begin(), more.end());
@@ -222,29 +257,63 @@ TEST(NoTrap, GuideBookTimelinesDoNotOverlap) {
         // went back to the menu; then the book closed over it, the list in the room: its close
         // locked the room for good.
         {"records list after the back to the menu",
-         then(kBookMenu, {{"mbookNO2", 0}, {"", 3000}, {"mbookNO4", 0}, {"", 100}, {"KIRObo", 0}, {"", 3000},
-                          {"mbookNO4", 0}, {"", 2000}, {"TBKr", 0}, {"", 40}, {"TBKr", 0}, {"", 40}, {"TBKr", 0},
+         then(kBookMenu, {{"mbookNO2", 0},
+                          {"", 3000},
+                          {"mbookNO4", 0},
+                          {"", 100},
+                          {"KIRObo", 0},
+                          {"", 3000},
+                          {"mbookNO4", 0},
+                          {"", 2000},
+                          {"TBKr", 0},
+                          {"", 40},
+                          {"TBKr", 0},
+                          {"", 40},
+                          {"TBKr", 0},
                           {"", 1000}}),
          [](GameDirector& d) { return d.KIROde == 0 && !d.TBKr->shown() && d.xmenu->interactable(); }},
         // The reset asked in the same 2 s and confirmed: the menu came up over the title.
         {"records reset after the back to the menu",
-         then(kBookMenu, {{"mbookNO2", 0}, {"", 3000}, {"mbookNO4", 0}, {"", 100}, {"KIROrese", 0}, {"", 40},
-                          {"Ral", 0}, {"", 4000}}),
+         then(kBookMenu, {{"mbookNO2", 0},
+                          {"", 3000},
+                          {"mbookNO4", 0},
+                          {"", 100},
+                          {"KIROrese", 0},
+                          {"", 40},
+                          {"Ral", 0},
+                          {"", 4000}}),
          [](GameDirector& d) {
              return !anyShown({d.Ral, d.Lal, d.hazimekara}) && d.mbookNO4->shown() && d.xmbookNO4->interactable();
          }},
         // The records list opened 0.2 s before the close item comes in: the close item came in
         // live under the list, and closing the book left the list in the room.
         {"records list as the close item comes in",
-         then(kBookMenu, {{"mbookNO2", 0}, {"", 2350}, {"KIRObo", 0}, {"", 200}, {"mbookNO4", 0}, {"", 3000},
-                          {"mbookNO4", 0}, {"", 2000}, {"TBKr", 0}, {"", 40}, {"TBKr", 0}, {"", 40}, {"TBKr", 0},
+         then(kBookMenu, {{"mbookNO2", 0},
+                          {"", 2350},
+                          {"KIRObo", 0},
+                          {"", 200},
+                          {"mbookNO4", 0},
+                          {"", 3000},
+                          {"mbookNO4", 0},
+                          {"", 2000},
+                          {"TBKr", 0},
+                          {"", 40},
+                          {"TBKr", 0},
+                          {"", 40},
+                          {"TBKr", 0},
                           {"", 1000}}),
          [](GameDirector& d) { return d.KIROde == 0 && d.KIROwaku->shown() && d.xmbookNO4->interactable(); }},
         // A hint chosen in the 0.3 s before the menu's close item pops in: the pop-in made the close
         // item live again, and the hint question came up over the room.
         {"hint chosen as the menu pops in",
-         then(kBookMenu, {{"mbookNO2", 0}, {"", 3000}, {"mbookNO4", 0}, {"", 2050}, {"mbookNO1", 0}, {"", 300},
-                          {"mbookNO4", 0}, {"", 3000}}),
+         then(kBookMenu, {{"mbookNO2", 0},
+                          {"", 3000},
+                          {"mbookNO4", 0},
+                          {"", 2050},
+                          {"mbookNO1", 0},
+                          {"", 300},
+                          {"mbookNO4", 0},
+                          {"", 3000}}),
          [](GameDirector& d) { return d.mbookQyes->shown() && !d.xmenu->interactable(); }},
     };
     for (const auto& c : cases) {
@@ -261,11 +330,33 @@ TEST(NoTrap, GuideBookTimelinesDoNotOverlap) {
 TEST(NoTrap, TitleHowToPagesAfterTheMenusWereLeftOpen) {
     const Saved saved = {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 17}};
     const std::vector<PlayStep> toTitle = {
-        {"start", 0}, {"", 2100}, {"boR", 0}, {"", 40}, {"door4", 0}, {"", 40}, {"doornobu4", 0}, {"", 40},
+        {"start", 0},
+        {"", 2100},
+        {"boR", 0},
+        {"", 40},
+        {"door4", 0},
+        {"", 40},
+        {"doornobu4", 0},
+        {"", 40},
         // The knob's rattle locks the room but not the slots: a close-up opened now outlives it.
-        {"nobuKAI", 0}, {"", 40}, {"box0", 0}, {"", 40}, {"box0", 0}, {"", 4000}, {"menu", 0}, {"", 40},
-        {"menuA", 0}, {"", 1100}, {"batu", 0}, {"", 40}, {"menu", 0}, {"", 40}, {"menuT", 0}, {"", 40},
-        {"Ral", 0}, {"", 2500},
+        {"nobuKAI", 0},
+        {"", 40},
+        {"box0", 0},
+        {"", 40},
+        {"box0", 0},
+        {"", 4000},
+        {"menu", 0},
+        {"", 40},
+        {"menuA", 0},
+        {"", 1100},
+        {"batu", 0},
+        {"", 40},
+        {"menu", 0},
+        {"", 40},
+        {"menuT", 0},
+        {"", 40},
+        {"Ral", 0},
+        {"", 2500},
     };
     const std::vector<PlayStep> pages = {{"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 1000}};
     for (bool titlePages : {false, true}) {
@@ -283,9 +374,9 @@ TEST(NoTrap, TitleHowToPagesAfterTheMenusWereLeftOpen) {
 const Saved kBottleSaved = {{"sixyoki", 1}, {"boxIN0", 4}, {"boxIN1", 6}, {"item22[3]", 1}, {"item22[5]", 1}};
 // The lid started, the close-up brought back by a slot tap and closed, the menu open over the room.
 const std::vector<PlayStep> kLidUnderTheMenu = {
-    {"start", 0},  {"", 2100}, {"box0", 0}, {"", 40}, {"box0", 0},  {"", 40}, {"ITbinU", 0}, {"", 40},
-    {"box1", 0},   {"", 40},   {"ITzen", 0}, {"", 40}, {"box1", 0}, {"", 40}, {"batu", 0},   {"", 40},
-    {"menu", 0},   {"", 40},
+    {"start", 0},  {"", 2100}, {"box0", 0}, {"", 40}, {"box0", 0},  {"", 40},
+    {"ITbinU", 0}, {"", 40},   {"box1", 0}, {"", 40}, {"ITzen", 0}, {"", 40},
+    {"box1", 0},   {"", 40},   {"batu", 0}, {"", 40}, {"menu", 0},  {"", 40},
 };
 
 // Back to the title while the lid is still coming off: its end opened the binder over the title,
@@ -299,8 +390,8 @@ TEST(NoTrap, ReturnToTheTitleStopsTheBottleLid) {
     EXPECT_EQ(d.repN, 0);
     EXPECT_EQ(d.box[0], "瓶１");
     EXPECT_EQ(d.box[1], "コイン");
-    ASSERT_TRUE(replay(*g, {{"TBK", 0}, {"", 1500}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300}, {"TBKr", 0},
-                            {"", 1000}}));
+    ASSERT_TRUE(
+        replay(*g, {{"TBK", 0}, {"", 1500}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 1000}}));
     EXPECT_TRUE(canLeave(*g));
 }
 
@@ -308,8 +399,15 @@ TEST(NoTrap, ReturnToTheTitleStopsTheBottleLid) {
 // to the title gave the slots back there, and a slot's close-up on the title let the reader take
 // the records list's arrows.
 TEST(NoTrap, ReturnToTheTitleTakesTheSlotsAway) {
-    const auto steps = then(kLidUnderTheMenu, {{"", 7000}, {"repYOMU", 0}, {"", 300}, {"menuT", 0}, {"", 40},
-                                               {"Ral", 0}, {"", 300}, {"TBKr", 0}, {"", 3000}});
+    const auto steps = then(kLidUnderTheMenu, {{"", 7000},
+                                               {"repYOMU", 0},
+                                               {"", 300},
+                                               {"menuT", 0},
+                                               {"", 40},
+                                               {"Ral", 0},
+                                               {"", 300},
+                                               {"TBKr", 0},
+                                               {"", 3000}});
     auto g = replayed(kBottleSaved, steps);
     GameDirector& d = g->director();
     ASSERT_EQ(d.repN, 1);
@@ -322,10 +420,10 @@ TEST(NoTrap, ReturnToTheTitleTakesTheSlotsAway) {
 // and opens the binder over the title; its reader and the title's how-to or records pages would
 // share the viewer's arrows, and the first close left the other without them for good.
 TEST(NoTrap, BinderOpenedOnTheTitleKeepsTheTitlesPages) {
-    const Saved saved = {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 7}, {"repN", 1}, {"repGetX[1]", 1},
-                         {"item22[6]", 1}, {"repKIX[1]", 1}};
-    const std::vector<PlayStep> toTitle = {{"start", 0}, {"", 2100}, {"menu", 0}, {"", 40}, {"menuT", 0},
-                                           {"", 40},    {"Ral", 0},  {"", 2500}};
+    const Saved saved = {{"sixyoki", 1},    {"bookHHH", 999}, {"boxIN0", 7},   {"repN", 1},
+                         {"repGetX[1]", 1}, {"item22[6]", 1}, {"repKIX[1]", 1}};
+    const std::vector<PlayStep> toTitle = {{"start", 0}, {"", 2100}, {"menu", 0}, {"", 40},
+                                           {"menuT", 0}, {"", 40},   {"Ral", 0},  {"", 2500}};
     for (const char* pages : {"TBK", "hKOUKOU"}) {
         SCOPED_TRACE(pages);
         for (bool readerFirst : {false, true}) {
@@ -340,8 +438,9 @@ TEST(NoTrap, BinderOpenedOnTheTitleKeepsTheTitlesPages) {
             } else {
                 ASSERT_TRUE(replay(*g, {{pages, 0}, {"", 300}, {"repYOMU", 0}, {"", 2000}}));
                 EXPECT_EQ(d.repDA, 0);
-                ASSERT_TRUE(replay(*g, {{"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 1000},
-                                        {"batu", 0}, {"", 300}}));
+                ASSERT_TRUE(replay(
+                    *g,
+                    {{"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 1000}, {"batu", 0}, {"", 300}}));
             }
             EXPECT_TRUE(d.hazimekara->shown() && canLeave(*g)) << (readerFirst ? "reader first" : "pages first");
         }
@@ -352,8 +451,18 @@ TEST(NoTrap, BinderOpenedOnTheTitleKeepsTheTitlesPages) {
 // took taps during the fade's cover: the guide book opened then came up over the title.
 TEST(NoTrap, NoRoomTapDuringTheCoverOfTheReturnToTheTitle) {
     const Saved saved = {{"sixyoki", 1}, {"bookHHH", 999}};
-    auto g = replayed(saved, {{"start", 0}, {"", 2100}, {"boR", 0}, {"", 40}, {"teble4", 0}, {"", 40},
-                              {"book4", 0}, {"", 40}, {"menu", 0}, {"", 40}, {"menuT", 0}, {"", 40}});
+    auto g = replayed(saved, {{"start", 0},
+                              {"", 2100},
+                              {"boR", 0},
+                              {"", 40},
+                              {"teble4", 0},
+                              {"", 40},
+                              {"book4", 0},
+                              {"", 40},
+                              {"menu", 0},
+                              {"", 40},
+                              {"menuT", 0},
+                              {"", 40}});
     GameDirector& d = g->director();
     d.boON();  // a close-up closed under the question, as the bottle lid's binder leaves it
     ASSERT_TRUE(replay(*g, {{"Ral", 0}, {"", 200}}));

@@ -4,10 +4,10 @@
 namespace mansion {
 
 void GameDirector::fadeTo(Step destination) {
-    Invoke(Step::ST1G, 0.1);
-    Invoke(destination, 0.9);
-    Invoke(Step::ST3G, 1.2);
-    Invoke(Step::ST4G, 2.0);
+    later(Step::ST1G, 0.1);
+    later(destination, 0.9);
+    later(Step::ST3G, 1.2);
+    later(Step::ST4G, 2.0);
 }
 
 void GameDirector::fadeToTitle() {
@@ -15,7 +15,7 @@ void GameDirector::fadeToTitle() {
     // room under them and the menu was reached again, their close during the fade would bring the
     // menu back, and it would stay over the title.
     if (menuKARA == 1) {
-        CancelInvoke(Step::TBK001time);
+        cancel(Step::TBK001time);
         menuKARA = 0;
         TBKpage = 1;
         TBK002time();
