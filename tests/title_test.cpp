@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -304,6 +305,57 @@ TEST_F(TitleMenu, HowToItemShowsTheViewerOverTheLockedGame) {
     EXPECT_TRUE(d.TBK000->shown());
     EXPECT_TRUE(d.TBK001->shown());
     EXPECT_EQ(dueTimes(*game, "TBK001time"), at(game->engine().scheduler.now() + 1000));
+}
+
+// A room's step that gives input back while a close-up is open leaves the menu in reach over the
+// close-up; the menu's how-to pages over it, the close-up closed under them, the menu reached
+// again and left for the title: the pages closed during the fade once brought the menu back over
+// the title, and its close button then left nothing but the slots.
+TEST_F(TitleMenu, LeavingForTheTitleTakesTheHowToPagesLeftOpenUnderTheMenu) {
+    const auto taps = [&](std::initializer_list<const char*> names) {
+        for (const char* n : names) {
+            EXPECT_TRUE(game->tap(n).delivered) << n;
+            game->advance(40);
+        }
+    };
+    struct Way {
+        const char* what;
+        std::function<void()> reachMenuOverCloseUp;
+    };
+    const Way ways[] = {
+        {"the wrong door dials' rattle ends under a close-up",
+         [&] {
+             taps({"boR", "door4", "doornobu4", "nobuKAI", "box0", "box0"});
+             game->advance(400);
+         }},
+        {"report 5 opens the binder and unlocks the room", [&] { game->director().Theisi3(); }},
+    };
+    for (const Way& way : ways)
+        for (int64_t pagesUpMs : {1500, 0}) {
+            SCOPED_TRACE(std::string(way.what) + (pagesUpMs ? "" : ", pages still coming up"));
+            auto fresh = startedGame(kGameInProgress);
+            game.swap(fresh);
+            GameDirector& g = game->director();
+            ASSERT_TRUE(game->tap("start").delivered);
+            game->advance(2000);
+            way.reachMenuOverCloseUp();
+            ASSERT_TRUE(g.batu->shown());
+            ASSERT_TRUE(g.xmenu->interactable());
+            taps({"menu", "menuA", "batu"});
+            game->advance(pagesUpMs);
+            taps({"menu", "menuT", "Ral"});
+            for (const char* n : {"TBKr", "TBKr", "TBKr"}) {
+                game->tap(n);
+                game->advance(40);
+            }
+            game->advance(4000);
+            for (SceneObject* o : menuItems(g)) EXPECT_FALSE(o->shown()) << o->name();
+            for (SceneObject* o : {g.TBK000, g.TBK001, g.TBKr, g.TBKl}) EXPECT_FALSE(o->shown()) << o->name();
+            EXPECT_TRUE(titleButtonsShown(g));
+            EXPECT_TRUE(g.xhazimekara->interactable());
+            EXPECT_EQ(g.menuKARA, 0);
+            EXPECT_EQ(g.TBKpage, 1);
+        }
 }
 
 TEST(TitleRecords, OpensTheRecordsListFromTheTitle) {

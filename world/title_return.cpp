@@ -10,7 +10,18 @@ void GameDirector::fadeTo(Step destination) {
     later(Step::ST4G, 2.0);
 }
 
-void GameDirector::fadeToTitle() { fadeTo(Step::ST2C); }
+void GameDirector::fadeToTitle() {
+    // The menu's how-to pages go with the menu: left open, when a close-up's close unlocked the
+    // room under them and the menu was reached again, their close during the fade would bring the
+    // menu back, and it would stay over the title.
+    if (menuKARA == 1) {
+        cancel(Step::TBK001time);
+        menuKARA = 0;
+        TBKpage = 1;
+        TBK002time();
+    }
+    fadeTo(Step::ST2C);
+}
 
 void GameDirector::ST1G() {
     www->show();
