@@ -113,6 +113,19 @@ const Command* findCommand(std::string_view name) {
     return nullptr;
 }
 
+std::vector<std::string> commandWords(std::string_view line) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
+        if (j > i) out.emplace_back(line.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
 std::string commandHelp() {
     std::string out;
     for (const Command& c : commands()) {

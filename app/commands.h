@@ -21,6 +21,9 @@ struct Command {
 const std::vector<Command>& commands();
 const Command* findCommand(std::string_view name);
 
+// The words of a command line, split at spaces and tabs.
+std::vector<std::string> commandWords(std::string_view line);
+
 // "  tap NAME        tap the object NAME ..." lines for --help.
 std::string commandHelp();
 

@@ -20,19 +20,6 @@ namespace mansion {
 
 namespace {
 
-std::vector<std::string> words(std::string_view line) {
-    std::vector<std::string> out;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
-        if (j > i) out.emplace_back(line.substr(i, j - i));
-        i = j;
-    }
-    return out;
-}
-
 int64_t steadyMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -100,7 +87,7 @@ std::string Host::printed(const ScreenLine& line) const {
 
 bool Host::execute(std::string_view line, int lineNo) {
     lineNo_ = lineNo;
-    std::vector<std::string> w = words(line);
+    std::vector<std::string> w = commandWords(line);
     if (w.empty() || w[0][0] == '#') return true;
     const Command* c = findCommand(w[0]);
     if (!c) {

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/commands.h"
 #include "app/screen.h"
 
 namespace mansion {
@@ -43,19 +44,6 @@ void handleSignals(void (*handler)(int)) {
 constexpr const char* kPrompt = "> ";
 
 const char* promptText(EditLine*) { return kPrompt; }
-
-std::vector<std::string> splitWords(const std::string& text) {
-    std::vector<std::string> out;
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-        size_t j = i;
-        while (j < text.size() && text[j] != ' ' && text[j] != '\t') ++j;
-        if (j > i) out.push_back(text.substr(i, j - i));
-        i = j;
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -209,7 +197,7 @@ Terminal::Input Terminal::read(std::string& line) {
     liveShown_ = false;
     liveKey_.clear();
     liveText_.clear();
-    if (splitWords(text).size()) {
+    if (mansion::commandWords(text).size()) {
         HistEvent ev;
         history(history_, &ev, H_ENTER, text.c_str());
     }
@@ -262,7 +250,7 @@ unsigned char Terminal::complete() {
     const size_t start = before.find_last_of(" \t") == std::string::npos ? 0 : before.find_last_of(" \t") + 1;
     const std::string word = before.substr(start);
     std::vector<std::string> matches;
-    for (auto& c : complete_(splitWords(before.substr(0, start))))
+    for (auto& c : complete_(mansion::commandWords(before.substr(0, start))))
         if (c.compare(0, word.size(), word) == 0) matches.push_back(std::move(c));
     std::sort(matches.begin(), matches.end());
     matches.erase(std::unique(matches.begin(), matches.end()), matches.end());
