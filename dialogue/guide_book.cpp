@@ -1,6 +1,6 @@
 // The guide book on wall 4's table: opening it, putting it back, the boot-up, the menu popping in
 // and the steps that take the book screen down again.
-#include "director/game_director.h"
+#include "director/stage_sets.h"
 
 namespace mansion {
 
@@ -15,6 +15,11 @@ void GameDirector::wbookON() {
     xlabelB->setText(" ");
     // The items are still hidden; the pop-in steps show them.
     menuItemsInteractable(true);
+    // The boot-up locks input and the slots 0.01 s from now; a back arrow or the menu tapped in
+    // the same frame would leave the book booting up over wherever they went. The pictures keep
+    // their times.
+    for (Button* b : lockSet(*this)) b->setInteractable(false);
+    boxEN();
     Invoke(Step::bookGO1, 0.01);
     Invoke(Step::bookGO2, 0.5);
     Invoke(Step::bookGO4, 2.3);

@@ -166,6 +166,21 @@ TEST_F(Book, HotspotOnTheBookOffersBothButtonsAgainOverTheSamePicture) {
 
 // ---- menu ----
 
+// The back arrow or the menu tapped in the frame of the opening once left the room, and the
+// boot-up went on over wherever they led, the title included.
+TEST_F(Book, OpeningTakesTheRoomAndTheSlotsOutOfPlayAtTheTap) {
+    launch({{"boxIN0", 1}, {"item22[0]", 1}});
+    d().boS->show();  // the table close-up's back arrow
+    tap("xbookON");
+    for (const char* other : {"boS", "menu", "box0"}) EXPECT_FALSE(takes(other)) << other;
+    EXPECT_TRUE(lockedOut(d()));
+    // The pictures keep their times.
+    EXPECT_FALSE(d().KIDOUyou->shown());
+    game->advance(3200);
+    for (SceneObject* item : menuItems()) EXPECT_TRUE(item->shown()) << item->name();
+    EXPECT_TRUE(takes("xmbookNO4"));
+}
+
 struct Choice {
     const char* button;
     int own;  // index of the chosen item
