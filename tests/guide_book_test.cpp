@@ -215,6 +215,20 @@ TEST_F(Book, ClosingTakesTheOtherItemsOutOfPlayBeforeTheyLeave) {
     EXPECT_TRUE(due("bookGO1x2").empty());
 }
 
+// The tap area stays on screen until the book comes down 0.5 s after the close: a tap on it then
+// typed a page whose end brought the close item back, over the title when the menu led there.
+TEST_F(Book, ClosingTakesTheTapAreaOutOfPlayAtOnce) {
+    launch();
+    openToMenu();
+    tap("xmbookNO4");
+    EXPECT_TRUE(d().TAP->shown());
+    EXPECT_FALSE(takes("TAP"));
+    game->advance(3000);
+    EXPECT_FALSE(d().mbookNO4->shown());
+    EXPECT_FALSE(d().TAP->shown());
+    EXPECT_TRUE(unlocked(d()));
+}
+
 TEST_F(Book, RecordsCommentFollowsTheRateBands) {
     struct Band {
         int rate;
