@@ -229,6 +229,28 @@ TEST_F(Book, ClosingTakesTheTapAreaOutOfPlayAtOnce) {
     EXPECT_TRUE(unlocked(d()));
 }
 
+// The close gives the book hotspot back at its tap, while the book still comes down: the book
+// opened again then, and its close item tapped in the same frame, left the close's steps to take
+// the new opening down, and no way out of the book.
+TEST_F(Book, OpeningAgainWhileTheCloseComesDownEndsTheCloseFirst) {
+    launch();
+    openToMenu();
+    d().book->show();  // as the back to the menu leaves it
+    tap("xmbookNO4");
+    tap("book");
+    tap("bookON");
+    EXPECT_FALSE(takes("xmbookNO4"));
+    EXPECT_FALSE(d().mbookNO4->shown());
+    game->advance(3200);
+    for (SceneObject* item : menuItems()) EXPECT_TRUE(item->shown()) << item->name();
+    for (SceneObject* o : talkScreen()) EXPECT_TRUE(o->shown()) << o->name();
+    EXPECT_TRUE(samePicture(d().ga001->image().picture(), d().bookON1));
+    tap("xmbookNO4");
+    game->advance(1000);
+    EXPECT_TRUE(unlocked(d()));
+    EXPECT_TRUE(d().book4->shown());
+}
+
 TEST_F(Book, RecordsCommentFollowsTheRateBands) {
     struct Band {
         int rate;
