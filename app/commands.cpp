@@ -118,8 +118,10 @@ std::string commandHelp() {
     for (const Command& c : commands()) {
         std::string head = "  " + std::string(c.name);
         if (!c.usage.empty()) head += " " + std::string(c.usage);
-        if (head.size() < 26) head.resize(26, ' ');
-        else head += "\n" + std::string(26, ' ');
+        if (head.size() < 26)
+            head.resize(26, ' ');
+        else
+            head += "\n" + std::string(26, ' ');
         out += head;
         for (char ch : c.help) {
             out += ch;

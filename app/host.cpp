@@ -65,20 +65,22 @@ const SceneObject* Host::objectNamed(std::string_view name) const {
     const FieldInfo* f = findField(name);
     if (!f) return nullptr;
     switch (f->kind) {
-    case FieldKind::Object: return d.*std::get<SceneObject* GameDirector::*>(f->member);
+    case FieldKind::Object:
+        return d.*std::get<SceneObject * GameDirector::*>(f->member);
     case FieldKind::Button: {
-        const Button* b = d.*std::get<Button* GameDirector::*>(f->member);
+        const Button* b = d.*std::get<Button * GameDirector::*>(f->member);
         return b ? &b->owner() : nullptr;
     }
     case FieldKind::Label: {
-        const TextLabel* l = d.*std::get<TextLabel* GameDirector::*>(f->member);
+        const TextLabel* l = d.*std::get<TextLabel * GameDirector::*>(f->member);
         return l ? &l->owner() : nullptr;
     }
     case FieldKind::Anim: {
-        const Animation* a = d.*std::get<Animation* GameDirector::*>(f->member);
+        const Animation* a = d.*std::get<Animation * GameDirector::*>(f->member);
         return a ? &a->owner() : nullptr;
     }
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 
@@ -329,16 +331,23 @@ int Host::runTerminal(int fd) {
         catchUp();
         drawChanges();
         switch (terminal.takeSignal()) {
-        case Terminal::Signal::Resize: terminal.resize(); break;
-        case Terminal::Signal::Stop: background(); break;
-        case Terminal::Signal::Quit: return 0;
-        case Terminal::Signal::None: break;
+        case Terminal::Signal::Resize:
+            terminal.resize();
+            break;
+        case Terminal::Signal::Stop:
+            background();
+            break;
+        case Terminal::Signal::Quit:
+            return 0;
+        case Terminal::Signal::None:
+            break;
         }
         if (ready == 0) game_.idle();  // nothing was typed
         if (ready <= 0 || !(p[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
         std::string line;
         switch (terminal.read(line)) {
-        case Terminal::Input::End: return 0;
+        case Terminal::Input::End:
+            return 0;
         case Terminal::Input::None:
             // A terminal that hung up reads as nothing for ever.
             if (p[0].revents & (POLLHUP | POLLERR)) return 0;

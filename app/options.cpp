@@ -133,9 +133,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& opt, std::ostrea
 
 std::string defaultSavePath() {
     // Relative values are ignored, as the base-directory convention asks.
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && x[0] == '/')
-        return std::string(x) + "/mansion/progress.db";
-    if (const char* h = std::getenv("HOME"); h && h[0] == '/') return std::string(h) + "/.local/share/mansion/progress.db";
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && x[0] == '/') return std::string(x) + "/mansion/progress.db";
+    if (const char* h = std::getenv("HOME"); h && h[0] == '/')
+        return std::string(h) + "/.local/share/mansion/progress.db";
     return {};
 }
 

@@ -10,9 +10,7 @@ namespace mansion {
 
 namespace {
 
-std::string field(const GameDirector& d, const std::string& path) {
-    return fieldText(d, path).value_or("?");
-}
+std::string field(const GameDirector& d, const std::string& path) { return fieldText(d, path).value_or("?"); }
 
 }  // namespace
 
@@ -20,12 +18,23 @@ std::string quoted(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: out += c;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += c;
         }
     }
     return out + "\"";

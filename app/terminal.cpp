@@ -221,12 +221,12 @@ Terminal::Signal Terminal::takeSignal() {
     unsigned char sig = 0;
     while (::read(signalPipe[0], &sig, 1) == 1) {
         switch (sig) {
-            case SIGWINCH:
-                return Signal::Resize;
-            case SIGTSTP:
-                return Signal::Stop;
-            default:
-                return Signal::Quit;
+        case SIGWINCH:
+            return Signal::Resize;
+        case SIGTSTP:
+            return Signal::Stop;
+        default:
+            return Signal::Quit;
         }
     }
     return Signal::None;

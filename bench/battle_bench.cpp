@@ -68,8 +68,8 @@ void BM_FirstTapThenSecondTap(benchmark::State& state) {
         s.d.wLBAbo2();
         state.PauseTiming();
         s.d.STOPonC0();
-        s.d.CancelInvoke(Step::LBACs0X);
-        s.d.CancelInvoke(Step::TBK001timekou2);
+        s.d.cancel(Step::LBACs0X);
+        s.d.cancel(Step::TBK001timekou2);
         state.ResumeTiming();
     }
 }

@@ -25,7 +25,7 @@ const std::vector<std::string>& names() {
 // 10,000 calls over 100 names, due every 10 ms over 100 s in an order that is not the issue order.
 void fill(Scheduler& s) {
     const auto& n = names();
-    for (int i = 0; i < kPending; ++i) s.invokeMs(n[static_cast<size_t>(i % kNames)], (i * 7919 % kPending) * 10);
+    for (int i = 0; i < kPending; ++i) s.laterMs(n[static_cast<size_t>(i % kNames)], (i * 7919 % kPending) * 10);
 }
 
 void BM_Issue10000(benchmark::State& state) {
@@ -43,7 +43,7 @@ void BM_IssueAndCancelOne(benchmark::State& state) {
     Scheduler s;
     fill(s);
     for (auto _ : state) {
-        s.invoke("GFF", 0.3);
+        s.later("GFF", 0.3);
         s.cancel("GFF");
     }
 }
@@ -54,7 +54,7 @@ void BM_CancelNameOf100(benchmark::State& state) {
     Scheduler s;
     fill(s);
     for (auto _ : state) {
-        for (int i = 0; i < kPending / kNames; ++i) s.invokeMs("S015", i * 10);
+        for (int i = 0; i < kPending / kNames; ++i) s.laterMs("S015", i * 10);
         s.cancel("S015");
     }
 }
@@ -90,7 +90,7 @@ void BM_AdvanceInStepsWithChains(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Scheduler s;
-        s.setDispatch([&s](const std::string& name) { s.invokeMs(name, 100000); });
+        s.setDispatch([&s](const std::string& name) { s.laterMs(name, 100000); });
         fill(s);
         state.ResumeTiming();
         for (int64_t t = 10; t <= kPending * 10; t += 10) s.advanceTo(t);

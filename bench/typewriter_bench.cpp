@@ -64,7 +64,7 @@ void BM_StopOnSWithAFullPagePending(benchmark::State& state) {
     GameDirector& d = game->director();
     for (auto _ : state) {
         d.scheduleFrames();
-        d.InvokeMs(Step::Sxxx, GameDirector::kPageEndMs);
+        d.laterMs(Step::Sxxx, GameDirector::kPageEndMs);
         d.STOPonS();
         benchmark::DoNotOptimize(game->engine().scheduler.pending());
     }
@@ -77,7 +77,7 @@ void BM_ScheduleAFullPage(benchmark::State& state) {
     GameDirector& d = game->director();
     for (auto _ : state) {
         d.scheduleFrames();
-        d.InvokeMs(Step::Sxxx, GameDirector::kPageEndMs);
+        d.laterMs(Step::Sxxx, GameDirector::kPageEndMs);
         state.PauseTiming();
         d.STOPonS();
         state.ResumeTiming();

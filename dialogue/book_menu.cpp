@@ -33,7 +33,7 @@ constexpr CommentBand kRecordComments[] = {
 // the room.
 void GameDirector::menuItemsInteractable(bool on) {
     for (Button* b : {xmbookNO1, xmbookNO2, xmbookNO3, xmbookNO4}) b->setInteractable(on);
-    if (!on) CancelInvoke(Step::bookGO5d);
+    if (!on) cancel(Step::bookGO5d);
 }
 
 void GameDirector::wmbookNO1() {
@@ -48,9 +48,9 @@ void GameDirector::wmbookNO1() {
     SSS1 = SSS1m1no1;
     // The rate as last summed (title, records page, clear screen); not summed again here. Intended.
     SSS2 = KOROpoi == 100 ? SSS2m1no1XX : SSS2m1no1;
-    Invoke(Step::bookSSSx1, 0.3);
-    Invoke(Step::bookGO1x1, 0.9);
-    Invoke(Step::bookGO1x2, 2.3);
+    later(Step::bookSSSx1, 0.3);
+    later(Step::bookGO1x1, 0.9);
+    later(Step::bookGO1x2, 2.3);
 }
 
 void GameDirector::wmbookNO2() {
@@ -72,12 +72,12 @@ void GameDirector::wmbookNO2() {
             break;
         }
     }
-    Invoke(Step::bookSSSx1, 0.3);
-    Invoke(Step::bookGO2x1, 0.9);
-    Invoke(Step::bookGO2x20, 2.3);
-    Invoke(Step::bookGO2x21, 2.4);
-    Invoke(Step::bookGO2x22, 2.5);
-    Invoke(Step::bookGO2x23, 2.9);
+    later(Step::bookSSSx1, 0.3);
+    later(Step::bookGO2x1, 0.9);
+    later(Step::bookGO2x20, 2.3);
+    later(Step::bookGO2x21, 2.4);
+    later(Step::bookGO2x22, 2.5);
+    later(Step::bookGO2x23, 2.9);
 }
 
 void GameDirector::wmbookNO3() {
@@ -93,10 +93,10 @@ void GameDirector::wmbookNO3() {
     xlabelB->setText(" ");
     SSS1 = SSS1m3no1;
     SSS2 = SSS2m3no1;
-    Invoke(Step::bookSSSx1NO3, 0.3);
-    Invoke(Step::bookGO3x1, 0.9);
-    Invoke(Step::KIBUNgogo, 1.8);
-    Invoke(Step::bookNO3yes, 1.9);
+    later(Step::bookSSSx1NO3, 0.3);
+    later(Step::bookGO3x1, 0.9);
+    later(Step::KIBUNgogo, 1.8);
+    later(Step::bookNO3yes, 1.9);
 }
 
 // ---- page pictures ----
@@ -159,11 +159,11 @@ void GameDirector::backToBookMenu() {
         mbookNO3xx = 0;
     } else if (mbookNO3xx == 2) {
         mbookNO3xx = 0;
-        Invoke(Step::NO3HHH, 1.2);
+        later(Step::NO3HHH, 1.2);
     }
     SHcount = 0;
     TAPw = 0;
-    Invoke(Step::bookGO5xEX, 0.5);
+    later(Step::bookGO5xEX, 0.5);
     HintoOWARI = 0;
     for (Button* b : {xmbookNO1, xmbookNO2, xmbookNO3}) b->setInteractable(true);
     menuComesBack();
@@ -172,11 +172,11 @@ void GameDirector::backToBookMenu() {
 void GameDirector::menuPopsIn(const StringArray& line1, const StringArray& line2, int32_t atMs) {
     SSS1 = line1;
     SSS2 = line2;
-    InvokeMs(Step::bookGO5a, atMs);
-    InvokeMs(Step::bookHATU2, atMs);
-    InvokeMs(Step::bookGO5b, atMs + 100);
-    InvokeMs(Step::bookGO5c, atMs + 200);
-    InvokeMs(Step::bookGO5d, atMs + 300);
+    laterMs(Step::bookGO5a, atMs);
+    laterMs(Step::bookHATU2, atMs);
+    laterMs(Step::bookGO5b, atMs + 100);
+    laterMs(Step::bookGO5c, atMs + 200);
+    laterMs(Step::bookGO5d, atMs + 300);
 }
 
 void GameDirector::menuComesBack() { menuPopsIn(SSS2Ex, SSSnasi, 2000); }
@@ -203,8 +203,8 @@ void GameDirector::closeBook() {
     STOPonMa();
     MGMG->image().setPicture(MG02A);
     TNTN->image().setPicture(TN01);
-    Invoke(Step::bookGO5x, 0.5);
-    Invoke(Step::bookGO5x2, 0.9);
+    later(Step::bookGO5x, 0.5);
+    later(Step::bookGO5x2, 0.9);
     if (Ghinto == 1) {
         // Opened from the game-over screen: fade back to it.
         fadeBackToGameOver();

@@ -9,7 +9,7 @@ void GameDirector::wbookON() {
     // its tap): that close ends first, or its steps would take the new opening's screen down.
     for (Step down : {Step::bookGO5x, Step::bookGO5x2})
         if (engine().scheduler.pending(stepName(down)) > 0) {
-            CancelInvoke(down);
+            cancel(down);
             down == Step::bookGO5x ? bookGO5x() : bookGO5x2();
         }
     bokesi();
@@ -27,15 +27,15 @@ void GameDirector::wbookON() {
     // their times.
     for (Button* b : lockSet(*this)) b->setInteractable(false);
     boxEN();
-    Invoke(Step::bookGO1, 0.01);
-    Invoke(Step::bookGO2, 0.5);
-    Invoke(Step::bookGO4, 2.3);
+    later(Step::bookGO1, 0.01);
+    later(Step::bookGO2, 0.5);
+    later(Step::bookGO4, 2.3);
     if (bookHHH != 0) {
         menuPopsIn(SSS1Ex, SSS2Ex, 2800);
     } else {
         // First opening: the introduction, whose last page brings the menu in.
         xTAP->setInteractable(true);
-        Invoke(Step::bookHATU, 2.6);
+        later(Step::bookHATU, 2.6);
     }
 }
 

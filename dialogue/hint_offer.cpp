@@ -30,10 +30,10 @@ void GameDirector::mbookmQyes() {
     playOnce(mm01Yaudio);
     mbookQno->hide();
     xmbookQyes->setInteractable(false);
-    Invoke(Step::bookNO1yes, 0.8);
-    Invoke(Step::xxbookNO2, 1.8);
+    later(Step::bookNO1yes, 0.8);
+    later(Step::xxbookNO2, 1.8);
     if (mbookNOnani == 2) {
-        Invoke(Step::bookNO3yes, 1.5);
+        later(Step::bookNO3yes, 1.5);
         return;
     }
     if (mbookNOnani != 1) return;
@@ -47,8 +47,8 @@ void GameDirector::mbookmQyes() {
     SHhazi = 1;
     // Both type the accepted page; the first turns the tap area off until tapDASI, the second
     // brings the reward video and arms the next tap.
-    Invoke(Step::bookSSSx1KB, 0.5);
-    Invoke(Step::SERIHUtapXXX, 0.5);
+    later(Step::bookSSSx1KB, 0.5);
+    later(Step::SERIHUtapXXX, 0.5);
 }
 
 void GameDirector::mbookmQno() {
@@ -57,8 +57,8 @@ void GameDirector::mbookmQno() {
     playOnce(mm01Naudio);
     mbookQyes->hide();
     xmbookQno->setInteractable(false);
-    Invoke(Step::bookNO1, 0.8);
-    Invoke(Step::bookNO2, 1.8);
+    later(Step::bookNO1, 0.8);
+    later(Step::bookNO2, 1.8);
     if (GnoST == 1) {
         // Asked at the end of the game-over talk: back to the game-over screen.
         fadeBackToGameOver();

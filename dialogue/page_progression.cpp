@@ -19,14 +19,14 @@ constexpr int kFinished = 999;
 // ended the page. The uneven values are the game's own: intended.
 int32_t endOfHintDelayMs(int pages, bool byTap) {
     switch (pages) {
-        case 5:
-            return 800;
-        case 6:
-            return byTap ? 3080 : 1000;
-        case 7:
-            return byTap ? 800 : 1000;
-        default:
-            return 1000;  // 4, and a count no hint has
+    case 5:
+        return 800;
+    case 6:
+        return byTap ? 3080 : 1000;
+    case 7:
+        return byTap ? 800 : 1000;
+    default:
+        return 1000;  // 4, and a count no hint has
     }
 }
 
@@ -85,7 +85,7 @@ void GameDirector::advancePageCounter(bool byTap) {
             SHcount = kClosingPage;
         } else if (SHcount == kClosingPage) {
             SHcount = kFinished;
-            InvokeMs(Step::bookNO3yes, endOfHintDelayMs(pages, byTap));
+            laterMs(Step::bookNO3yes, endOfHintDelayMs(pages, byTap));
             xTAP->setInteractable(false);
         }
     }
@@ -96,7 +96,7 @@ void GameDirector::Sxxx() { advancePageCounter(false); }
 void GameDirector::openPage(const StringArray& line1, const StringArray& line2) {
     SSS1 = line1;
     SSS2 = line2;
-    InvokeMs(Step::SERIHUtap, 10);
+    laterMs(Step::SERIHUtap, 10);
     pageStarting = true;
 }
 
@@ -152,11 +152,11 @@ void GameDirector::wTAP() {
             ZUKAI->hide();
             AM1siyo->play("www2");
             M1siyo->hide();
-            InvokeMs(Step::bookGO5a, 300);
+            laterMs(Step::bookGO5a, 300);
             openPage(SSS1Ex, SSS2Ex);
-            InvokeMs(Step::bookGO5b, 400);
-            InvokeMs(Step::bookGO5c, 500);
-            InvokeMs(Step::bookGO5d, 600);
+            laterMs(Step::bookGO5b, 400);
+            laterMs(Step::bookGO5c, 500);
+            laterMs(Step::bookGO5d, 600);
         }
     } else if (GnoST == kGameOverTalk) {
         if (S1count == 1) {

@@ -21,7 +21,7 @@ void GameDirector::wTBK() {
     TAIboOFF();
     TBK000->show();
     ATBK000->play("ATBK000fadeIn");
-    Invoke(Step::TBK001time, 1.0);
+    later(Step::TBK001time, 1.0);
 }
 
 void GameDirector::openViewerPage1(Picture* page, bool records) {
@@ -114,7 +114,7 @@ void GameDirector::wTBKr() {
             menuKARA = 0;
         }
     }
-    Invoke(Step::TBK002time, 0.01);
+    later(Step::TBK002time, 0.01);
 }
 
 void GameDirector::closeReportReader() {

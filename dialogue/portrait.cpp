@@ -6,8 +6,6 @@ namespace mansion {
 
 namespace {
 
-
-
 // clang-format off
 // Every talking and motion script also runs the filler step three times.
 constexpr Cue kFiller[] = {{300, Step::dami}, {1200, Step::dami}, {2100, Step::dami}};
@@ -163,7 +161,7 @@ void GameDirector::MGac1KB2() {
 void GameDirector::TNnoUS() { issue(kCompanionHideAndShow); }
 
 void GameDirector::STOPonMa() {
-    for (Step s : kPortraitStopList) CancelInvoke(s);
+    for (Step s : kPortraitStopList) cancel(s);
 }
 
 }  // namespace mansion

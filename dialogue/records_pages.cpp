@@ -56,8 +56,8 @@ void GameDirector::wKIRObo() {
     AKIRObo->play("pop");
     playOnce(mm01audio);
     for (Button* b : {xKIRObo, xKIROrese, xmbookNO4}) b->setInteractable(false);
-    Invoke(Step::TBK001time001, 0.5);
-    Invoke(Step::KIROrisH01, 0.7);
+    later(Step::TBK001time001, 0.5);
+    later(Step::KIROrisH01, 0.7);
 }
 
 void GameDirector::KIROrise() {

@@ -6,9 +6,9 @@ namespace mansion {
 namespace {
 
 struct Row {
-    SceneObject* GameDirector::* object;
-    TextLabel* GameDirector::* label;
-    SceneObject* GameDirector::* mark;
+    SceneObject* GameDirector::*object;
+    TextLabel* GameDirector::*label;
+    SceneObject* GameDirector::*mark;
 };
 
 // clang-format off

@@ -14,14 +14,14 @@ void GameDirector::SERIHUtap() {
     blankLines();
     MGaction();
     scheduleFrames();
-    InvokeMs(Step::Sxxx, kPageEndMs);
+    laterMs(Step::Sxxx, kPageEndMs);
 }
 
 void GameDirector::HINTsss() {
     blankLines();
     STOPonS();
     scheduleFrames();
-    InvokeMs(Step::Sxxx, kPageEndMs);
+    laterMs(Step::Sxxx, kPageEndMs);
 }
 
 // The first page of the introduction keeps the old texts until its frames replace them: intended.
@@ -30,7 +30,7 @@ void GameDirector::bookHATU() {
     SSS1 = S1xHS00x0;
     SSS2 = S2xHS00x0;
     scheduleFrames();
-    InvokeMs(Step::Sxxx, kPageEndMs);
+    laterMs(Step::Sxxx, kPageEndMs);
 }
 
 void GameDirector::bookSSSx1KB() {
@@ -44,7 +44,7 @@ void GameDirector::bookSSSx1() {
     blankLines();
     MGac2();
     scheduleFrames();
-    InvokeMs(Step::DAMI, kPageEndMs);
+    laterMs(Step::DAMI, kPageEndMs);
     xTAP->setInteractable(false);
 }
 
@@ -52,7 +52,7 @@ void GameDirector::bookSSSx1NO3() {
     blankLines();
     MGac12();
     scheduleFrames();
-    InvokeMs(Step::DAMI, kPageEndMs);
+    laterMs(Step::DAMI, kPageEndMs);
     xTAP->setInteractable(false);
 }
 
@@ -63,16 +63,16 @@ void GameDirector::SERIHUtapXXX() {
     blankLines();
     MGaction();
     scheduleFrames();
-    InvokeMs(Step::Sxxx, kPageEndMs);
-    if (KOROpoi != 100) InvokeMs(Step::BANAzenXX, kRewardVideoMs);
-    InvokeMs(Step::tapDASI, kTapBackMs);
+    laterMs(Step::Sxxx, kPageEndMs);
+    if (KOROpoi != 100) laterMs(Step::BANAzenXX, kRewardVideoMs);
+    laterMs(Step::tapDASI, kTapBackMs);
 }
 
 void GameDirector::bookHATU2() {
     blankLines();
     MGac1();
     scheduleFrames();
-    InvokeMs(Step::DAMI, kPageEndMs);
+    laterMs(Step::DAMI, kPageEndMs);
     xTAP->setInteractable(false);
 }
 

@@ -6,8 +6,6 @@ namespace mansion {
 
 namespace {
 
-
-
 // Line 1 every 50 ms from 100 ms; line 2 from 900 ms, with nothing at 1100 ms.
 constexpr Cue kFrames[] = {
     {100, Step::S000},   {150, Step::S001},   {200, Step::S002},   {250, Step::S003},   {300, Step::S004},
@@ -39,7 +37,7 @@ void GameDirector::blankLines() {
 }
 
 void GameDirector::scheduleFrames(Step line2First) {
-    for (const Cue& c : kFrames) InvokeMs(c.step == Step::S2000 ? line2First : c.step, c.ms);
+    for (const Cue& c : kFrames) laterMs(c.step == Step::S2000 ? line2First : c.step, c.ms);
 }
 
 // The click plays even when the line is blank.
@@ -91,9 +89,9 @@ void GameDirector::S2000M() { typeLine2(0); }
 // Stops the typing and leaves the half-typed page on screen. S2000M is not on the list, so
 // Medusa's line 2 still starts after a stop: intended.
 void GameDirector::STOPonS() {
-    for (const Cue& c : kFrames) CancelInvoke(c.step);
-    CancelInvoke(Step::Sxxx);
-    CancelInvoke(Step::DAMI);
+    for (const Cue& c : kFrames) cancel(c.step);
+    cancel(Step::Sxxx);
+    cancel(Step::DAMI);
 }
 
 void GameDirector::DAMI() {}

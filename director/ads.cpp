@@ -20,7 +20,7 @@ void GameDirector::ShowIntersAd(int index) {
     ads.showInterstitial(engine_.scene.object(kDirectorObject), index);
 }
 
-void GameDirector::OnApplicationPause(bool paused) {
+void GameDirector::onPause(bool paused) {
     if (!paused) ShowIntersAd(0);
 }
 

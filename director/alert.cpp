@@ -64,8 +64,8 @@ void GameDirector::wRal() {
         SSS1 = SSS1m1no2;
         SSS2 = SSS2m1no2;
         STOPonS();
-        Invoke(Step::bookSSSx1KB, 0.5);
-        Invoke(Step::bookNO2yes, 3.0);
+        later(Step::bookSSSx1KB, 0.5);
+        later(Step::bookNO2yes, 3.0);
         return;
     }
     if (mbookNO3poi == 1) {
@@ -105,8 +105,8 @@ void GameDirector::wRal() {
         TAIm01audio->play();
         SAVE();
         fadeToTitle();
-        Invoke(Step::bookGO5xKESI, 0.4);
-        Invoke(Step::BANAzenYY, 2.3);
+        later(Step::bookGO5xKESI, 0.4);
+        later(Step::BANAzenYY, 2.3);
         break;
     case 3:
         openReviewPage();
@@ -131,7 +131,7 @@ void GameDirector::wRal() {
         TAIm02audio->play();
         TAIm01audio->play();
         fadeToTitle();
-        Invoke(Step::BANAzenYY, 2.1);
+        later(Step::BANAzenYY, 2.1);
         break;
     case 7:
         openDeveloperPage();

@@ -63,8 +63,10 @@ constexpr CellsDefault kCellArrays[] = {
 std::vector<std::string> cellsOf(const CellsDefault& c) {
     const auto n = static_cast<size_t>(c.length);
     switch (c.kind) {
-    case Cells::Table: return std::vector<std::string>(c.table, c.table + n);
-    case Cells::Fill: return std::vector<std::string>(n, c.fill);
+    case Cells::Table:
+        return std::vector<std::string>(c.table, c.table + n);
+    case Cells::Fill:
+        return std::vector<std::string>(n, c.fill);
     case Cells::Text:
         if (const auto* cells = tables::textTable(c.name)) return *cells;
         break;

@@ -8,19 +8,32 @@ namespace mansion {
 
 const char* fieldKindName(FieldKind kind) {
     switch (kind) {
-    case FieldKind::Int: return "integer";
-    case FieldKind::String: return "string";
-    case FieldKind::IntArray: return "integer array";
-    case FieldKind::StringArray: return "string array";
-    case FieldKind::Colour: return "colour";
-    case FieldKind::Object: return "scene object";
-    case FieldKind::Picture: return "picture";
-    case FieldKind::Button: return "button";
-    case FieldKind::Label: return "text label";
-    case FieldKind::Clip: return "sound clip";
-    case FieldKind::Source: return "audio source";
-    case FieldKind::Anim: return "animation component";
-    case FieldKind::AdUtil: return "ad utility";
+    case FieldKind::Int:
+        return "integer";
+    case FieldKind::String:
+        return "string";
+    case FieldKind::IntArray:
+        return "integer array";
+    case FieldKind::StringArray:
+        return "string array";
+    case FieldKind::Colour:
+        return "colour";
+    case FieldKind::Object:
+        return "scene object";
+    case FieldKind::Picture:
+        return "picture";
+    case FieldKind::Button:
+        return "button";
+    case FieldKind::Label:
+        return "text label";
+    case FieldKind::Clip:
+        return "sound clip";
+    case FieldKind::Source:
+        return "audio source";
+    case FieldKind::Anim:
+        return "animation component";
+    case FieldKind::AdUtil:
+        return "ad utility";
     }
     return "?";
 }

@@ -11,17 +11,28 @@
 namespace mansion {
 
 enum class FieldKind {
-    Int, String, IntArray, StringArray, Colour,
-    Object, Picture, Button, Label, Clip, Source, Anim, AdUtil,
+    Int,
+    String,
+    IntArray,
+    StringArray,
+    Colour,
+    Object,
+    Picture,
+    Button,
+    Label,
+    Clip,
+    Source,
+    Anim,
+    AdUtil,
 };
 
 const char* fieldKindName(FieldKind kind);
 
 using FieldMember = std::variant<int32_t GameDirector::*, std::string GameDirector::*, IntArray GameDirector::*,
-                                 StringArray GameDirector::*, Colour GameDirector::*, SceneObject* GameDirector::*,
-                                 Picture* GameDirector::*, Button* GameDirector::*, TextLabel* GameDirector::*,
-                                 SoundClip* GameDirector::*, AudioSource* GameDirector::*,
-                                 Animation* GameDirector::*, AdUtility* GameDirector::*>;
+                                 StringArray GameDirector::*, Colour GameDirector::*, SceneObject * GameDirector::*,
+                                 Picture * GameDirector::*, Button * GameDirector::*, TextLabel * GameDirector::*,
+                                 SoundClip * GameDirector::*, AudioSource * GameDirector::*,
+                                 Animation * GameDirector::*, AdUtility * GameDirector::*>;
 
 struct FieldInfo {
     std::string_view name;

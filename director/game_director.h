@@ -72,8 +72,8 @@ public:
 #include "director/all_routines.inc"
 
     // Lifecycle calls from the engine.
-    void Start();
-    void OnApplicationPause(bool paused);
+    void onStart();
+    void onPause(bool paused);
     void onStartPlaying(const std::string& a, const std::string& b);
 
     // Runs the parameterless method of that name; false (and nothing happens) when there is none.
@@ -84,12 +84,12 @@ public:
 
     // Delayed calls. The scheduler keeps names (the engine's calls go by name); the director only
     // issues names that exist.
-    void Invoke(Step step, double seconds) { engine_.scheduler.invoke(stepName(step), seconds); }
-    void CancelInvoke(Step step) { engine_.scheduler.cancel(stepName(step)); }
-    void InvokeMs(Step step, int32_t ms) { engine_.scheduler.invokeMs(stepName(step), ms); }
+    void later(Step step, double seconds) { engine_.scheduler.later(stepName(step), seconds); }
+    void cancel(Step step) { engine_.scheduler.cancel(stepName(step)); }
+    void laterMs(Step step, int32_t ms) { engine_.scheduler.laterMs(stepName(step), ms); }
     // Issues every call of a timeline at once, in table order.
     void issue(std::span<const Cue> timeline) {
-        for (const Cue& c : timeline) InvokeMs(c.step, c.ms);
+        for (const Cue& c : timeline) laterMs(c.step, c.ms);
     }
     // Issues a timeline that runs under the input lock its caller set. While any of its steps is
     // still to run, the lock is the timeline's: closing a close-up gives back the slots only.
@@ -97,9 +97,9 @@ public:
     bool lockedTimelineRunning() const;
     // Cancels every pending call of each step named.
     void cancelEach(std::span<const Step> steps) {
-        for (Step s : steps) CancelInvoke(s);
+        for (Step s : steps) cancel(s);
     }
-    void playOnce(SoundClip* clip) { audioSource->playOneShot(clip); }
+    void playOnce(SoundClip* clip) { audioSource->playOnce(clip); }
 
     // The scene's `animated` lines: which animation field the start routine binds to which object.
     struct AnimationBinding {

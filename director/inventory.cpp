@@ -53,7 +53,7 @@ void GameDirector::boxsentakuC() {
 }
 
 void GameDirector::boxONOFF() {
-    for (int k = 0; k < 7; ++k) slotIcon(k)->setActive(box[static_cast<size_t>(k)] != tables::kEmptySlot);
+    for (int k = 0; k < 7; ++k) slotIcon(k)->setShown(box[static_cast<size_t>(k)] != tables::kEmptySlot);
 }
 
 void GameDirector::wbatu() {
@@ -69,8 +69,9 @@ void GameDirector::wbatu() {
 }
 
 void GameDirector::closeItemCloseUp() {
-    for (SceneObject* o : {batu, batuG, waku, itemgazou, repWAKU, repGA, repLa1, repTEN2, repLa2, repTEN3, repLa3,
-                           repTEN4, repLa4, repTEN5, repLa5, repTEN6, repLa6, repYOMU, ITzen, IThuta, ITbinU, sodS})
+    for (SceneObject* o :
+         {batu,    batuG,  waku,    itemgazou, repWAKU, repGA,  repLa1,  repTEN2, repLa2, repTEN3, repLa3,
+          repTEN4, repLa4, repTEN5, repLa5,    repTEN6, repLa6, repYOMU, ITzen,   IThuta, ITbinU,  sodS})
         o->hide();
     itemDOO = 0;
     for (size_t k = 0; k < 7; ++k) {

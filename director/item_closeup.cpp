@@ -26,7 +26,7 @@ constexpr Cue kLidSequence[] = {
 // The return to the title stops the lid with the close-up it belongs to: its end would open the
 // binder over the title. Nothing is lost: bottle 1 and the coin stay in their slots until the end.
 void GameDirector::hutaOPstop() {
-    for (const Cue& c : kLidSequence) CancelInvoke(c.step);
+    for (const Cue& c : kLidSequence) cancel(c.step);
 }
 
 void GameDirector::showReportPage(Picture* text) {
@@ -40,18 +40,26 @@ void GameDirector::showReportPage(Picture* text) {
 
 void GameDirector::itemhiyo() {
     SAVE();
-    for (SceneObject* o : {repGA, repYOMU, ITzen, IThuta, sodS, ITbinU, repLa1, repLa2, repLa3, repLa4, repLa5,
-                           repLa6, repTEN2, repTEN3, repTEN4, repTEN5, repTEN6, repWAKU})
+    for (SceneObject* o : {repGA, repYOMU, ITzen, IThuta, sodS, ITbinU, repLa1, repLa2, repLa3, repLa4, repLa5, repLa6,
+                           repTEN2, repTEN3, repTEN4, repTEN5, repTEN6, repWAKU})
         o->hide();
     itemgazou->show();
 
     if (const ItemInfo* item = findItem(onitem)) {
         itemgazou->image().setPicture(this->*item->closeUp);
         switch (item->control) {
-        case CloseUpControl::Turn: ITzen->show(); break;
-        case CloseUpControl::BottleBottom: ITbinU->show(); break;
-        case CloseUpControl::Lid: IThuta->show(); break;
-        case CloseUpControl::Blade: sodS->show(); break;
+        case CloseUpControl::Turn:
+            ITzen->show();
+            break;
+        case CloseUpControl::BottleBottom:
+            ITbinU->show();
+            break;
+        case CloseUpControl::Lid:
+            IThuta->show();
+            break;
+        case CloseUpControl::Blade:
+            sodS->show();
+            break;
         case CloseUpControl::Binder: {
             // The text layer belongs to the binder alone.
             repGA->show();
@@ -62,7 +70,8 @@ void GameDirector::itemhiyo() {
             if (Picture* p = byLabel(repKI1, texts)) repGA->image().setPicture(p);
             break;
         }
-        case CloseUpControl::None: break;
+        case CloseUpControl::None:
+            break;
         }
         if (item->kind >= 0) itemDOO = item->kind;
     }

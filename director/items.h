@@ -13,8 +13,8 @@ enum class CloseUpControl { None, Turn, BottleBottom, Lid, Blade, Binder };
 struct ItemInfo {
     std::string_view name;
     int32_t saveCode;
-    Picture* GameDirector::* slotIcon;  // nullptr: the binder, whose icon follows the report count
-    Picture* GameDirector::* closeUp;
+    Picture* GameDirector::*slotIcon;  // nullptr: the binder, whose icon follows the report count
+    Picture* GameDirector::*closeUp;
     CloseUpControl control;
     int32_t kind;  // close-up kind for the front control (itemDOO); -1 leaves it as it was
 };

@@ -4,7 +4,7 @@
 namespace mansion {
 
 void GameDirector::showMenuItems(bool on) {
-    for (SceneObject* o : {menuX, menuT, menuA, menuK, menuOFF}) o->setActive(on);
+    for (SceneObject* o : {menuX, menuT, menuA, menuK, menuOFF}) o->setShown(on);
 }
 
 void GameDirector::wmenu() {
@@ -48,15 +48,15 @@ void GameDirector::wmenuA() {
     ATBK000->play("ATBK000fadeIn");
     // Shows whatever page it last had until the first page is put on it.
     TBK001->show();
-    Invoke(Step::TBK001time, 1.0);
+    later(Step::TBK001time, 1.0);
 }
 
 void GameDirector::KIBUNgogo() {
     KIBUNw->show();
     KIBUNbo->show();
     lightBELLaudio->play();
-    Invoke(Step::GFF, 0.3);
-    Invoke(Step::GFF2, 0.4);
+    later(Step::GFF, 0.3);
+    later(Step::GFF2, 0.4);
 }
 
 void GameDirector::GFF() {}

@@ -20,11 +20,16 @@ struct SavedField {
 };
 
 constexpr SavedField kSavedFields[] = {
-#define GD_LOCAL SaveRule{}
-#define GD_SAVE(o, lo, hi) SaveRule{o, SaveRule::Clamp, lo, hi, 0}
-#define GD_SAVE_ELSE(o, lo, hi, v) SaveRule{o, SaveRule::Else, lo, hi, v}
-#define GD_SAVE_RECORD(o, points) SaveRule{o, SaveRule::Record, 0, points, points}
-#define GD_SAVE_ANY(o) SaveRule{o, SaveRule::Any, 0, 0, 0}
+#define GD_LOCAL \
+    SaveRule {}
+#define GD_SAVE(o, lo, hi) \
+    SaveRule { o, SaveRule::Clamp, lo, hi, 0 }
+#define GD_SAVE_ELSE(o, lo, hi, v) \
+    SaveRule { o, SaveRule::Else, lo, hi, v }
+#define GD_SAVE_RECORD(o, points) \
+    SaveRule { o, SaveRule::Record, 0, points, points }
+#define GD_SAVE_ANY(o) \
+    SaveRule { o, SaveRule::Any, 0, 0, 0 }
 #include "director/field_macros_empty.h"
 #undef GD_INT
 #define GD_INT(n, d, saved) {#n, &GameDirector::n, nullptr, 0, saved},
@@ -79,11 +84,15 @@ const SaveTable& saveTable() {
 
 int32_t SaveRule::intoRange(int32_t stored) const {
     switch (kind) {
-    case Clamp: return stored < lo ? lo : stored > hi ? hi : stored;
-    case Else: return stored >= lo && stored <= hi ? stored : otherwise;
+    case Clamp:
+        return stored < lo ? lo : stored > hi ? hi : stored;
+    case Else:
+        return stored >= lo && stored <= hi ? stored : otherwise;
     // A record counts as earned whenever it is not 0; earned, it is worth its points.
-    case Record: return stored == 0 ? 0 : hi;
-    case Any: break;
+    case Record:
+        return stored == 0 ? 0 : hi;
+    case Any:
+        break;
     }
     return stored;
 }

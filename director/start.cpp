@@ -6,7 +6,7 @@
 
 namespace mansion {
 
-void GameDirector::Start() {
+void GameDirector::onStart() {
     Settings& settings = engine_.settings;
     auto callback = [this](const std::string& a, const std::string& b) { onStartPlaying(a, b); };
     rewardUtility = engine_.ads.findUtility(settings.rewardUtilityObject);
@@ -21,7 +21,7 @@ void GameDirector::Start() {
     const auto& onObject = engine_.scene.directorSources();
     size_t place = 0;
     for (const FieldInfo* f : fieldsOf(FieldKind::Source))
-        this->*std::get<AudioSource* GameDirector::*>(f->member) = onObject.at(place++);
+        this->*std::get<AudioSource * GameDirector::*>(f->member) = onObject.at(place++);
     for (const AnimationBinding& b : animationBindings_) this->*b.field = b.object->animation();
 
     PreferenceStore& store = *engine_.store;
@@ -36,10 +36,11 @@ void GameDirector::Start() {
     bokesi();
     boxEN();
     gazouKESI();
-    for (SceneObject* o : {bo3A, bo3B, bo3C, bo2A, bo2B, bo2C, bo1A, bo1B, bo1C, gaLS, isuR, isuL, nezi4U1,
-                           nezi4U2, nezi4S1, nezi4S2, nezi4S3, hakoSm6, hakoSm1, hakoSm2, hakoSm3, hakoSm4,
-                           hakoSm5, hakoLm1, hakoLm2, hakoLm3, hakoRbo1, hakoRbo2, hakoRbo3, hakoRbo4, GAapple,
-                           OTPm1, OTPm2, OTPm3, OTPm4, OTPm5, OTPm6, OTPans, boS, boR, boL})
+    for (SceneObject* o :
+         {bo3A,    bo3B,    bo3C,    bo2A,    bo2B,     bo2C,     bo1A,     bo1B,     bo1C,    gaLS,    isuR,
+          isuL,    nezi4U1, nezi4U2, nezi4S1, nezi4S2,  nezi4S3,  hakoSm6,  hakoSm1,  hakoSm2, hakoSm3, hakoSm4,
+          hakoSm5, hakoLm1, hakoLm2, hakoLm3, hakoRbo1, hakoRbo2, hakoRbo3, hakoRbo4, GAapple, OTPm1,   OTPm2,
+          OTPm3,   OTPm4,   OTPm5,   OTPm6,   OTPans,   boS,      boR,      boL})
         o->hide();
     ga0->show();
     titleSetUp();
@@ -70,8 +71,8 @@ void GameDirector::Start() {
     if (ST00 == 1) {
         ST00 = 0;
         white00->show();
-        Invoke(Step::ST000, 0.1);
-        Invoke(Step::ST001, 1.0);
+        later(Step::ST000, 0.1);
+        later(Step::ST001, 1.0);
     }
 }
 

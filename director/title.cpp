@@ -12,10 +12,10 @@ void GameDirector::resetForNewGame() {
 }
 
 void GameDirector::startTransition() {
-    Invoke(Step::ST1, 0.1);
-    Invoke(Step::ST2, 0.9);
-    Invoke(Step::ST3, 1.2);
-    Invoke(Step::ST4, 2.0);
+    later(Step::ST1, 0.1);
+    later(Step::ST2, 0.9);
+    later(Step::ST3, 1.2);
+    later(Step::ST4, 2.0);
 }
 
 void GameDirector::whazimekara() {
@@ -95,7 +95,7 @@ void GameDirector::ST2() {
     boOFF();
     TBK000->show();
     ATBK000->play("ATBK000fadeIn");
-    Invoke(Step::TBK001time, 1.5);
+    later(Step::TBK001time, 1.5);
 }
 
 void GameDirector::ST3() { menu->show(); }
@@ -110,8 +110,8 @@ void GameDirector::whKOUKOU() {
     TAIboOFF();
     TBK000->show();
     ATBK000->play("ATBK000fadeIn");
-    Invoke(Step::TBK001time001, 0.5);
-    Invoke(Step::KIROrisH01, 0.7);
+    later(Step::TBK001time001, 0.5);
+    later(Step::KIROrisH01, 0.7);
 }
 
 void GameDirector::wReviewBO() {

@@ -6,10 +6,14 @@ namespace mansion {
 
 const char* kindWord(EventLog::Kind kind) {
     switch (kind) {
-    case EventLog::Kind::Sound: return "sound";
-    case EventLog::Kind::Clip: return "clip";
-    case EventLog::Kind::Url: return "url";
-    case EventLog::Kind::Ad: return "ad";
+    case EventLog::Kind::Sound:
+        return "sound";
+    case EventLog::Kind::Clip:
+        return "clip";
+    case EventLog::Kind::Url:
+        return "url";
+    case EventLog::Kind::Ad:
+        return "ad";
     }
     return "?";
 }

@@ -24,8 +24,9 @@ public:
     void setInt(const std::string& key, int32_t value) override;
     const std::map<std::string, int32_t>& values() const { return values_; }
     int writes() const { return writes_; }
+
 private:
     std::map<std::string, int32_t> values_;
     int writes_ = 0;
 };
-}
+}  // namespace mansion

@@ -22,7 +22,7 @@ Animation& SceneObject::addAnimation(EventLog& log) {
     return *animation_;
 }
 
-void AudioSource::playOneShot(SoundClip* clip) {
+void AudioSource::playOnce(SoundClip* clip) {
     log_.record(EventLog::Kind::Sound, name_ + " " + (clip ? clip->name : std::string("none")));
 }
 

@@ -71,7 +71,7 @@ public:
     explicit SceneObject(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
     bool shown() const { return shown_; }
-    void setActive(bool on) { shown_ = on; }
+    void setShown(bool on) { shown_ = on; }
     void show() { shown_ = true; }
     void hide() { shown_ = false; }
 
@@ -105,7 +105,7 @@ public:
     void setVolume(float v) { volume_ = v; }  // may exceed 1: the engine boosts the bell
     bool playing() const { return playing_; }
 
-    void playOneShot(SoundClip* clip);
+    void playOnce(SoundClip* clip);
     void play();
     void stop();
 

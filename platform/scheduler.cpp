@@ -4,11 +4,11 @@
 
 namespace mansion {
 
-void Scheduler::invoke(std::string_view name, double seconds) {
-    invokeMs(name, static_cast<int64_t>(std::llround(seconds * 1000.0)));
+void Scheduler::later(std::string_view name, double seconds) {
+    laterMs(name, static_cast<int64_t>(std::llround(seconds * 1000.0)));
 }
 
-void Scheduler::invokeMs(std::string_view name, int64_t delayMs) {
+void Scheduler::laterMs(std::string_view name, int64_t delayMs) {
     if (delayMs < 0) delayMs = 0;
     // Time never passes the clock's end, so a call due after it would never run.
     if (!canAdvanceBy(delayMs)) return;

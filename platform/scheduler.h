@@ -20,8 +20,8 @@ public:
 
     void setDispatch(Dispatch d) { dispatch_ = std::move(d); }
 
-    void invoke(std::string_view name, double seconds);
-    void invokeMs(std::string_view name, int64_t delayMs);
+    void later(std::string_view name, double seconds);
+    void laterMs(std::string_view name, int64_t delayMs);
     // Removes every pending call of the name, those due right now included; never the running step.
     void cancel(std::string_view name);
 

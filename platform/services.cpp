@@ -46,8 +46,8 @@ bool AdSdk::hasGeneralUtility(const std::string& objectName) const {
 }
 
 void AdSdk::showInterstitial(const SceneObject* requester, int adIndex) {
-    log_.record(EventLog::Kind::Ad,
-                "interstitial " + (requester ? requester->name() : std::string("none")) + " " + std::to_string(adIndex));
+    log_.record(EventLog::Kind::Ad, "interstitial " + (requester ? requester->name() : std::string("none")) + " " +
+                                        std::to_string(adIndex));
 }
 
 }  // namespace mansion

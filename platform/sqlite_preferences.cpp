@@ -43,13 +43,16 @@ std::string describe(sqlite3* db, int rc, const char* doing = nullptr) {
     // The connection's message belongs to its latest failure, which may not be this one.
     const std::string detail = sqlite3_extended_errcode(db) == rc ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     switch (rc & 0xff) {
-    case SQLITE_NOTADB: return "not a progress database (not an SQLite file)";
+    case SQLITE_NOTADB:
+        return "not a progress database (not an SQLite file)";
     case SQLITE_CORRUPT:
         return "the database is damaged" + (doing ? ": " + std::string(doing) + " failed" : std::string()) + " (" +
                detail + ")";
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return "the file is in use by another copy of the game or another program";
-    default: return detail;
+    case SQLITE_LOCKED:
+        return "the file is in use by another copy of the game or another program";
+    default:
+        return detail;
     }
 }
 
@@ -98,8 +101,8 @@ std::string joinNames(const std::vector<std::string>& names) {
 
 // What a connection finds in a file, read only: whether it is ours and what it holds.
 struct Inspection {
-    std::string refusal;  // empty when the file is a usable progress database
-    bool fresh = false;   // nothing in it yet
+    std::string refusal;   // empty when the file is a usable progress database
+    bool fresh = false;    // nothing in it yet
     int code = SQLITE_OK;  // the SQLite failure behind the refusal, if any
     std::map<std::string, int32_t, std::less<>> values;
 };
@@ -298,8 +301,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::open(const std::string& pa
         if (fs::exists(st)) {
             if (!fs::is_regular_file(st)) throw StoreError(path + ": not a regular file");
             // SQLite would quietly fall back to read-only; say so plainly instead.
-            if (::access(path.c_str(), R_OK) != 0)
-                throw StoreError(path + ": cannot be read: " + std::strerror(errno));
+            if (::access(path.c_str(), R_OK) != 0) throw StoreError(path + ": cannot be read: " + std::strerror(errno));
             if (::access(path.c_str(), W_OK) != 0)
                 throw StoreError(path + ": cannot be written: " + std::strerror(errno));
         } else if (p.has_parent_path()) {
@@ -312,8 +314,8 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::open(const std::string& pa
         // files would otherwise be found out at the first save, mid-game.
         const std::string folder = p.has_parent_path() ? p.parent_path().string() : std::string(".");
         if (::access(folder.c_str(), W_OK | X_OK) != 0)
-            throw StoreError(path + ": the folder " + folder + " cannot be written, so progress could not be saved: " +
-                             std::strerror(errno));
+            throw StoreError(path + ": the folder " + folder +
+                             " cannot be written, so progress could not be saved: " + std::strerror(errno));
         for (const char* suffix : kBeside)
             if (fs::exists(path + suffix, ec)) besideBefore.push_back(path + suffix);
         if (fs::exists(path + "-journal", ec)) refuseForeignUnfinished(path);
@@ -422,9 +424,10 @@ void SqlitePreferences::prepareStatements() {
         if (rc != SQLITE_OK) fail(describe(db_, rc));
     };
     prepare("BEGIN IMMEDIATE", begin_);
-    prepare("INSERT INTO progress(key, value) VALUES(?1, ?2) "
-            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-            upsert_);
+    prepare(
+        "INSERT INTO progress(key, value) VALUES(?1, ?2) "
+        "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+        upsert_);
     prepare("COMMIT", commit_);
 }
 

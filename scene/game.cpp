@@ -26,7 +26,7 @@ Game::Game(std::unique_ptr<PreferenceStore> store, Settings settings, const std:
 void Game::flush() { engine_.store->flush(); }
 
 void Game::start() {
-    director_.Start();
+    director_.onStart();
     flush();
 }
 
@@ -39,7 +39,7 @@ const Button* Game::findButton(std::string_view name, std::string& why) const {
         return o->button();
     }
     if (const FieldInfo* f = findField(name); f && f->kind == FieldKind::Button)
-        return director_.*std::get<Button* GameDirector::*>(f->member);
+        return director_.*std::get<Button * GameDirector::*>(f->member);
     // A handler name: prefer a button that can take the tap now.
     const Button* first = nullptr;
     for (SceneObject* o : engine_.scene.objects()) {
@@ -81,7 +81,7 @@ void Game::advance(int64_t ms) {
 
 void Game::pause() {
     paused_ = true;
-    director_.OnApplicationPause(true);
+    director_.onPause(true);
     flush();
     engine_.store->checkpoint();
 }
@@ -89,7 +89,7 @@ void Game::pause() {
 void Game::resume() {
     paused_ = false;
     engine_.log.setNow(engine_.scheduler.now());
-    director_.OnApplicationPause(false);
+    director_.onPause(false);
     flush();
 }
 

@@ -101,8 +101,7 @@ private:
     }
 
     void expectArgs(size_t n) const {
-        if (tokens_.size() != n + 1)
-            fail(tokens_[0], "takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
+        if (tokens_.size() != n + 1) fail(tokens_[0], "takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
     }
 
     static bool isString(const std::string& t) { return !t.empty() && t[0] == '"'; }
@@ -117,7 +116,7 @@ private:
     T* fieldRef(const std::string& name, FieldKind kind, const char* what) const {
         const FieldInfo* f = findField(name);
         if (!f || f->kind != kind) fail(name, std::string("not a ") + what + " field");
-        return d_.*std::get<T* GameDirector::*>(f->member);
+        return d_.*std::get<T * GameDirector::*>(f->member);
     }
 
     int32_t intValue(const std::string& t) const {
@@ -160,7 +159,7 @@ private:
         const std::string& cmd = tokens_[0];
         if (cmd == "show" || cmd == "hide") {
             expectArgs(1);
-            objectArg(tokens_[1]).setActive(cmd == "show");
+            objectArg(tokens_[1]).setShown(cmd == "show");
         } else if (cmd == "enable" || cmd == "disable") {
             expectArgs(1);
             fieldRef<Button>(tokens_[1], FieldKind::Button, "button")->setInteractable(cmd == "enable");
@@ -183,7 +182,7 @@ private:
             expectArgs(5);
             Colour c{floatValue(tokens_[2]), floatValue(tokens_[3]), floatValue(tokens_[4]), floatValue(tokens_[5])};
             if (const FieldInfo* f = findField(tokens_[1]); f && f->kind == FieldKind::Label)
-                (d_.*std::get<TextLabel* GameDirector::*>(f->member))->setColour(c);
+                (d_.*std::get<TextLabel * GameDirector::*>(f->member))->setColour(c);
             else
                 objectArg(tokens_[1]).image().setColour(c);
         } else if (cmd == "clip") {
@@ -222,8 +221,9 @@ private:
             expectArgs(1);
             SceneObject& o = objectArg(tokens_[1]);
             const FieldInfo* f = findField("A" + tokens_[1]);
-            if (!f || f->kind != FieldKind::Anim || !o.animation()) fail(tokens_[1], "has no animation component field");
-            d_.addAnimationBinding({std::get<Animation* GameDirector::*>(f->member), &o});
+            if (!f || f->kind != FieldKind::Anim || !o.animation())
+                fail(tokens_[1], "has no animation component field");
+            d_.addAnimationBinding({std::get<Animation * GameDirector::*>(f->member), &o});
             supplied_.animated.insert(f);
         } else if (cmd == "set") {
             setField();
@@ -284,16 +284,23 @@ private:
             return p;
         };
         switch (f->kind) {
-        case FieldKind::Object: d_.*std::get<SceneObject* GameDirector::*>(f->member) = need(scene_.object(item)); break;
-        case FieldKind::Picture: d_.*std::get<Picture* GameDirector::*>(f->member) = need(scene_.picture(item)); break;
-        case FieldKind::Clip: d_.*std::get<SoundClip* GameDirector::*>(f->member) = need(scene_.clip(item)); break;
+        case FieldKind::Object:
+            d_.*std::get<SceneObject * GameDirector::*>(f->member) = need(scene_.object(item));
+            break;
+        case FieldKind::Picture:
+            d_.*std::get<Picture * GameDirector::*>(f->member) = need(scene_.picture(item));
+            break;
+        case FieldKind::Clip:
+            d_.*std::get<SoundClip * GameDirector::*>(f->member) = need(scene_.clip(item));
+            break;
         case FieldKind::Button:
-            d_.*std::get<Button* GameDirector::*>(f->member) = need(need(scene_.object(item))->button());
+            d_.*std::get<Button * GameDirector::*>(f->member) = need(need(scene_.object(item))->button());
             break;
         case FieldKind::Label:
-            d_.*std::get<TextLabel* GameDirector::*>(f->member) = need(need(scene_.object(item))->label());
+            d_.*std::get<TextLabel * GameDirector::*>(f->member) = need(need(scene_.object(item))->label());
             break;
-        default: fail(name, "not a scene reference field");
+        default:
+            fail(name, "not a scene reference field");
         }
     }
 
@@ -312,10 +319,17 @@ void buildItems(GameDirector& d) {
     for (const FieldInfo& f : allFields()) {
         std::string name(f.name);
         switch (f.kind) {
-        case FieldKind::Object: d.*std::get<SceneObject* GameDirector::*>(f.member) = &scene.addObject(name); break;
-        case FieldKind::Picture: d.*std::get<Picture* GameDirector::*>(f.member) = &scene.addPicture(name); break;
-        case FieldKind::Clip: d.*std::get<SoundClip* GameDirector::*>(f.member) = &scene.addClip(name); break;
-        default: break;
+        case FieldKind::Object:
+            d.*std::get<SceneObject * GameDirector::*>(f.member) = &scene.addObject(name);
+            break;
+        case FieldKind::Picture:
+            d.*std::get<Picture * GameDirector::*>(f.member) = &scene.addPicture(name);
+            break;
+        case FieldKind::Clip:
+            d.*std::get<SoundClip * GameDirector::*>(f.member) = &scene.addClip(name);
+            break;
+        default:
+            break;
         }
     }
     for (const FieldInfo& f : allFields()) {
@@ -323,9 +337,9 @@ void buildItems(GameDirector& d) {
             SceneObject* owner = scene.object(carrierOf(f.name));
             if (!owner) throw SceneError("scene: " + std::string(f.name) + ": no object " + carrierOf(f.name));
             if (f.kind == FieldKind::Button)
-                d.*std::get<Button* GameDirector::*>(f.member) = &owner->addButton();
+                d.*std::get<Button * GameDirector::*>(f.member) = &owner->addButton();
             else
-                d.*std::get<TextLabel* GameDirector::*>(f.member) = &owner->addLabel();
+                d.*std::get<TextLabel * GameDirector::*>(f.member) = &owner->addLabel();
         } else if (const FieldInfo* carrier = animatedObjectOf(f)) {
             // Only animation fields named after an object field have a component to bind.
             scene.object(carrier->name)->addAnimation(scene.log());

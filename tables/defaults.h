@@ -4,8 +4,8 @@ namespace mansion::tables {
 
 // The item-name table by item number.
 inline constexpr const char* kItemNames[18] = {
-    "ボタン１", "ボタン２", "ボタン３", "瓶１", "瓶２", "コイン", "メモ", "りんご", "メモ",
-    "瓶３", "メモ", "剣", "メモ", "メモ", "マジックハンド", "メモ", "鏡", "鍵",
+    "ボタン１", "ボタン２", "ボタン３", "瓶１", "瓶２", "コイン",         "メモ", "りんご", "メモ",
+    "瓶３",     "メモ",     "剣",       "メモ", "メモ", "マジックハンド", "メモ", "鏡",     "鍵",
 };
 
 inline constexpr const char* kEmptySlot = "空";

@@ -7,19 +7,16 @@
 namespace mansion {
 namespace {
 
-using testing::startedGame;
 using testing::at;
 using testing::dueTimes;
+using testing::startedGame;
 using testing::storeOf;
-
 
 class Alert : public ::testing::Test {
 protected:
     std::vector<SceneObject*> pieces() { return {d.Ral, d.Lal, d.WAKUal, d.alT1, d.alT2, d.alT3}; }
     std::vector<SceneObject*> menuItems() { return {d.menuX, d.menuT, d.menuA, d.menuK, d.menuOFF}; }
-    std::vector<SceneObject*> titleButtons() {
-        return {d.SNS, d.start, d.hazimekara, d.TBK, d.hKOUKOU, d.ReviewBO};
-    }
+    std::vector<SceneObject*> titleButtons() { return {d.SNS, d.start, d.hazimekara, d.TBK, d.hKOUKOU, d.ReviewBO}; }
     void open(int mode) {
         d.alYOU = mode;
         d.ALartOP();
@@ -38,8 +35,13 @@ protected:
         return out;
     }
 
-    std::unique_ptr<Game> game = startedGame({{"sixyoki", 1}, {"HINT1", 5}, {"KIROpoiYOU2", 5}, {"KIROpoiYOU13", 1},
-                                              {"item22[5]", 1}, {"boxIN0", 6}, {"repN", 2}});
+    std::unique_ptr<Game> game = startedGame({{"sixyoki", 1},
+                                              {"HINT1", 5},
+                                              {"KIROpoiYOU2", 5},
+                                              {"KIROpoiYOU13", 1},
+                                              {"item22[5]", 1},
+                                              {"boxIN0", 6},
+                                              {"repN", 2}});
     GameDirector& d = game->director();
 };
 

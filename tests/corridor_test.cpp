@@ -12,9 +12,9 @@ namespace mansion {
 namespace {
 
 using testing::lockedOut;
+using testing::Saved;
 using testing::savedValues;
 using testing::unlocked;
-using testing::Saved;
 
 // Slot save codes.
 constexpr int32_t kCoin = 6, kMemo = 7, kApple = 8, kBottle3 = 10, kSword = 12, kHand = 15;
@@ -165,7 +165,7 @@ TEST_F(Corridor, HoleOpensByWhatIsOnScreen) {
         tap("roukaL1");
         tap("Que1");
         ASSERT_FALSE(shown("GAneziL1"));
-        d->GAneziL1->setActive(overlayShown);
+        d->GAneziL1->setShown(overlayShown);
         d->QneziLkai = overlayShown ? 1 : 0;
         tap("xbox0");
         tap("QneziR1");
@@ -175,8 +175,13 @@ TEST_F(Corridor, HoleOpensByWhatIsOnScreen) {
 }
 
 TEST_F(Corridor, BottleThreeFillsTheHoleThenTheCanGivesReportThree) {
-    inCorridor({{"Qdou", 1}, {"QneziRkai", 1}, {"QneziLkai", 1}, {"boxIN0", kCoin}, {"boxIN1", kBottle3},
-                {"item22[9]", 1}, {"HINT1", 8}});
+    inCorridor({{"Qdou", 1},
+                {"QneziRkai", 1},
+                {"QneziLkai", 1},
+                {"boxIN0", kCoin},
+                {"boxIN1", kBottle3},
+                {"item22[9]", 1},
+                {"HINT1", 8}});
     tap("roukaL1");
     tap("Que1");
     // Any other item, or none, does nothing on the open hole.
@@ -252,14 +257,20 @@ TEST_F(Corridor, BottleThreeFillsTheHoleThenTheCanGivesReportThree) {
     EXPECT_FALSE(shown("Qana1"));
 
     Saved after = savedValues(*game);
-    const Saved expected = {{"Qdou", 2}, {"item22[10]", 1}, {"repN", 1}, {"repGetX[3]", 1},
-                            {"HINT1", 9}, {"boxIN1", 5}, {"boxIN2", kMemo}};
+    const Saved expected = {{"Qdou", 2},  {"item22[10]", 1}, {"repN", 1},      {"repGetX[3]", 1},
+                            {"HINT1", 9}, {"boxIN1", 5},     {"boxIN2", kMemo}};
     for (const auto& [key, value] : expected) EXPECT_EQ(after[key], value) << key;
 }
 
 TEST_F(Corridor, CanIsStillThereAfterReportFiveWasFoundFirst) {
-    inCorridor({{"Qdou", 2}, {"QneziRkai", 1}, {"QneziLkai", 1}, {"boxIN0", kMemo}, {"item22[15]", 1},
-                {"repN", 1}, {"repGetX[5]", 1}, {"repKIX[1]", 5}});
+    inCorridor({{"Qdou", 2},
+                {"QneziRkai", 1},
+                {"QneziLkai", 1},
+                {"boxIN0", kMemo},
+                {"item22[15]", 1},
+                {"repN", 1},
+                {"repGetX[5]", 1},
+                {"repKIX[1]", 5}});
     tap("roukaL1");
     EXPECT_EQ(view(), "ga1QzenB");
     tap("Que1");

@@ -92,7 +92,7 @@ TEST(DirectorCreation, IntegerArrayAndColourDefaults) {
     }
 
     const std::map<std::string_view, size_t> lengths = {
-        {"item2", 18}, {"item22", 18}, {"HINT", 14}, {"boxjo", 18},   {"boxjo2", 18},
+        {"item2", 18}, {"item22", 18}, {"HINT", 14},  {"boxjo", 18},   {"boxjo2", 18},
         {"repGet", 7}, {"repGetX", 7}, {"repKIX", 7}, {"Lpassnum", 4}, {"Rpassnum", 5},
     };
     for (const auto& f : allFields()) {

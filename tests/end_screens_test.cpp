@@ -41,14 +41,14 @@ protected:
     void clearScreen() {
         d->clearG->image().setPicture(d->GOga);  // any picture: the escape ending sets its own
         d->clearG->show();
-        d->Invoke(Step::rebixyu, 1.2);
-        d->Invoke(Step::CLbo, 1.3);
+        d->later(Step::rebixyu, 1.2);
+        d->later(Step::CLbo, 1.3);
         game->advance(1300);
     }
     // The game-over screen as a petrification leaves it, buttons up.
     void gameOver() {
-        d->Invoke(Step::BAmonitaonxZ02, 0.0);
-        d->Invoke(Step::BAmonitaonxZ03, 1.1);
+        d->later(Step::BAmonitaonxZ02, 0.0);
+        d->later(Step::BAmonitaonxZ03, 1.1);
         game->advance(1100 + 1300);
     }
 
@@ -147,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(EndScreens, ClearRate,
 TEST_F(EndScreens, ReviewQuestionComesFirstAndItsAnswersFreeTheButtons) {
     begin();
     d->clearG->show();
-    d->Invoke(Step::rebixyu, 1.2);
-    d->Invoke(Step::CLbo, 1.3);
+    d->later(Step::rebixyu, 1.2);
+    d->later(Step::CLbo, 1.3);
     game->advance(1200);
     EXPECT_EQ(d->alYOU, 3);
     EXPECT_EQ(d->xalT1->text(), "脱出おめでとうございます!");
@@ -235,8 +235,8 @@ TEST_F(EndScreens, GameOverSequence) {
     begin();
     d->ga003->show();
     d->LbaMIYUaudio->play();
-    d->Invoke(Step::BAmonitaonxZ02, 0.0);
-    d->Invoke(Step::BAmonitaonxZ03, 1.1);
+    d->later(Step::BAmonitaonxZ02, 0.0);
+    d->later(Step::BAmonitaonxZ03, 1.1);
     const int64_t t = now();
     game->advance(0);
     EXPECT_EQ(picture(d->clearG), "GO1");

@@ -416,8 +416,8 @@ TEST_F(HostTest, SavedSlotsComeBack) {
     seed(file, {{"boxIN3", 12}, {"boxIN2", 13}, {"repKIX[3]", 7}});
     HostRun r = run({"--save", file.string(), "--script", "-"}, "get box[3]\nlook box3\nget box[2]\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(lines(r.out), (std::vector<std::string>{"box[3]=剣", "box3 shown=1 picture=simage11 interactable=0",
-                                                      "box[2]=空"}));
+    EXPECT_EQ(lines(r.out),
+              (std::vector<std::string>{"box[3]=剣", "box3 shown=1 picture=simage11 interactable=0", "box[2]=空"}));
     auto store = mansion::SqlitePreferences::open(file.string());
     EXPECT_EQ(store->getInt("boxIN3"), 12);
     EXPECT_EQ(store->getInt("boxIN2"), 0);
@@ -427,16 +427,17 @@ TEST_F(HostTest, SavedSlotsComeBack) {
 // A new game played through the how-to pages; the next launch continues it.
 TEST_F(HostTest, SecondRunContinuesTheFirst) {
     const std::vector<std::string> args{"--save", (dir_ / "progress.db").string(), "--script", "-"};
-    HostRun first = run(args, "tap hazimekara\nwait 2.5\ntap TBKr\nwait 1\ntap TBKr\nwait 1\ntap TBKr\nwait 1\n"
-                          "get sixyoki\n");
+    HostRun first = run(args,
+                        "tap hazimekara\nwait 2.5\ntap TBKr\nwait 1\ntap TBKr\nwait 1\ntap TBKr\nwait 1\n"
+                        "get sixyoki\n");
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.out, "sixyoki=1\n");
 
     HostRun second = run(args, "get sixyoki\nlook start\ntap start\nwait 3\nget viewIDO\nlook ga001\nlook TBKr\n");
     EXPECT_EQ(second.status, 0) << second.err;
-    EXPECT_EQ(lines(second.out), (std::vector<std::string>{"sixyoki=1", "start shown=1 interactable=1", "viewIDO=1",
-                                                          "ga001 shown=1 picture=ga1A",
-                                                          "TBKr shown=0 interactable=1"}));
+    EXPECT_EQ(lines(second.out),
+              (std::vector<std::string>{"sixyoki=1", "start shown=1 interactable=1", "viewIDO=1",
+                                        "ga001 shown=1 picture=ga1A", "TBKr shown=0 interactable=1"}));
 }
 
 TEST_F(HostTest, DefaultSaveFileUnderTheDataFolder) {

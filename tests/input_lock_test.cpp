@@ -94,8 +94,8 @@ TEST(CompletionRate, BadgeFollowsTheSumOfTheRecords) {
         bool full;
     };
     std::map<std::string, int32_t> all;
-    const int points[37] = {0, 3, 5, 5, 5, 5, 5, 5, 4, 4, 5, 5, 5, 1, 1, 1, 1, 1, 1, 1,
-                            1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 3, 15};
+    const int points[37] = {0, 3, 5, 5, 5, 5, 5, 5, 4, 4, 5, 5, 5, 1, 1, 1, 1, 1, 1,
+                            1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 3, 15};
     for (int n = 1; n <= 36; ++n) all["KIROpoiYOU" + std::to_string(n)] = points[n];
     auto almost = all;
     almost["KIROpoiYOU13"] = 0;

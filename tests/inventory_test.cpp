@@ -185,7 +185,7 @@ TEST_F(Inventory, UsingUpWithNothingSelectedChangesNoSlot) {
 
 TEST_F(Inventory, IconsShownByContent) {
     fill({"空", "コイン", "空", "鍵", "空", "空", "メモ"});
-    for (int k = 0; k < 7; ++k) d.slotIcon(k)->setActive(k % 2 == 0);
+    for (int k = 0; k < 7; ++k) d.slotIcon(k)->setShown(k % 2 == 0);
     d.boxONOFF();
     const std::vector<bool> expected = {false, true, false, true, false, false, true};
     for (int k = 0; k < 7; ++k) EXPECT_EQ(d.slotIcon(k)->shown(), expected[static_cast<size_t>(k)]) << k;

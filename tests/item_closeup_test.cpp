@@ -44,8 +44,8 @@ protected:
 TEST_F(ItemCloseUp, EachItemItsPictureControlAndKind) {
     struct Row {
         const char* name;
-        Picture* GameDirector::* picture;
-        SceneObject* GameDirector::* control;
+        Picture* GameDirector::*picture;
+        SceneObject* GameDirector::*control;
         int kind;  // -1: left as it was
     };
     const Row rows[] = {
@@ -109,7 +109,8 @@ TEST_F(ItemCloseUp, InspectControlsTurnTheItem) {
     EXPECT_TRUE(samePicture(shown(), d.image5));
     EXPECT_EQ(sounds("coinOTaudio"), 2);
 
-    for (auto [name, front, side] : {std::tuple{"瓶２", d.image4, d.image4S}, std::tuple{"瓶３", d.image9, d.image9S}}) {
+    for (auto [name, front, side] :
+         {std::tuple{"瓶２", d.image4, d.image4S}, std::tuple{"瓶３", d.image9, d.image9S}}) {
         SCOPED_TRACE(name);
         open(name);
         d.wIThuta();
@@ -175,9 +176,9 @@ TEST_F(ItemCloseUp, BottleLidSequenceEndsWithReportOneInTheBinder) {
     EXPECT_FALSE(game->tap("xbatu").delivered);
     struct Frame {
         int64_t atMs;
-        Picture* GameDirector::* picture;
+        Picture* GameDirector::*picture;
     };
-    const Frame frames[] = {{100, &GameDirector::image3OP1}, {1100, &GameDirector::image3OP2},
+    const Frame frames[] = {{100, &GameDirector::image3OP1},  {1100, &GameDirector::image3OP2},
                             {2500, &GameDirector::image3OP3}, {3500, &GameDirector::image3OP4},
                             {4500, &GameDirector::image3OP5}, {5500, &GameDirector::repX1}};
     int64_t now = 0;

@@ -197,9 +197,9 @@ TEST_F(LockedSequence, CancelledStepsHoldNoLock) {
     EXPECT_FALSE(d->lockedTimelineRunning());
     taps({"kaidan1", "tobira1", "Ktobira1", "KtobiraOP1", "litWbo", "litWbo", "litYbo", "litRbo", "litBbo", "litRbo"});
     EXPECT_TRUE(d->lockedTimelineRunning());
-    d->CancelInvoke(Step::TOTPkai1);
+    d->cancel(Step::TOTPkai1);
     EXPECT_TRUE(d->lockedTimelineRunning());
-    d->CancelInvoke(Step::TOTPkai2);
+    d->cancel(Step::TOTPkai2);
     EXPECT_FALSE(d->lockedTimelineRunning());
     openMirror();
     tap("batu");

@@ -44,7 +44,7 @@ TEST(PagedViewer, HowToPagesFromTheTitleTurnBothWaysAndClose) {
         bool leftShown;
     };
     const Step steps[] = {
-        {nullptr, "TBKg1", "TBKor", false}, {"TBKr", "TBKg2", "TBKor", true}, {"TBKr", "TBKg3", "TBKo", true},
+        {nullptr, "TBKg1", "TBKor", false}, {"TBKr", "TBKg2", "TBKor", true},  {"TBKr", "TBKg3", "TBKo", true},
         {"TBKl", "TBKg2", "TBKor", true},   {"TBKl", "TBKg1", "TBKor", false}, {"TBKr", "TBKg2", "TBKor", true},
         {"TBKr", "TBKg3", "TBKo", true},
     };
@@ -169,16 +169,14 @@ TEST(PagedViewer, RecordsListFillsEachPageFromTheCurrentRecords) {
 
     ASSERT_TRUE(v.tap("TBKr"));
     EXPECT_EQ(v.pictureOf(d.TBKr), "TBKo");
-    check({{d.xKIROw1, d.KIROc1, "：助言その１３", false},
-           {d.xKIROw12, d.KIROc12, "：無事に脱出成功！！", true}});
+    check({{d.xKIROw1, d.KIROc1, "：助言その１３", false}, {d.xKIROw12, d.KIROc12, "：無事に脱出成功！！", true}});
 
     // Turning back refills from the values as they are now.
     d.KIROpoiYOU14 = 0;
     d.KIROpoiYOU13 = 1;
     ASSERT_TRUE(v.tap("TBKl"));
     EXPECT_EQ(v.pictureOf(d.TBK001), "KIROris");
-    check({{d.xKIROw1, d.KIROc1, "：助言(赤花瓶の台座編)を聞く", true},
-           {d.xKIROw2, d.KIROc2, "：助言その２", false}});
+    check({{d.xKIROw1, d.KIROc1, "：助言(赤花瓶の台座編)を聞く", true}, {d.xKIROw2, d.KIROc2, "：助言その２", false}});
     ASSERT_TRUE(v.tap("TBKl"));
     EXPECT_FALSE(d.TBKl->shown());
     check({{d.xKIROw1, d.KIROc1, "：導きの書を開く", true}});

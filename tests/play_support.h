@@ -312,7 +312,6 @@ inline bool midSequenceTrapAwaitingMend(Game& g, const Button* b) {
     return kAwaitingMends.leavingMidSequence && b == d.xbatu;
 }
 
-
 // A run length or seed from the environment: digits only, within range. A value that is no
 // number would otherwise play nothing, never end, or quietly become seed 0.
 inline std::optional<uint64_t> playSetting(const char* text) {

@@ -138,8 +138,8 @@ TEST_F(Portrait, PoseScriptsSetTheirPoseAndStartTheirMotion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         fresh();
-        d->TNhane->setActive(!c.feathersShown);
-        d->InvokeMs(Step::MGkuti1, 200);  // an earlier script's frame
+        d->TNhane->setShown(!c.feathersShown);
+        d->laterMs(Step::MGkuti1, 200);  // an earlier script's frame
         begin(c.script);
         EXPECT_EQ(picture(d->MGMG), c.pose);
         EXPECT_EQ(picture(d->TNTN), c.companion);
@@ -171,8 +171,8 @@ TEST_F(Portrait, StopListLeavesItsSurvivorsPending) {
                                               "WingB",   "TNhaneAA", "TNhaneBB", "dami"};
     const std::vector<std::string> survivors = {"MGkuti0", "MGkuti0b", "MGkuti0c", "MGkuti1c", "MGkb01",
                                                 "TNnoS",   "TNnoU",    "S000",     "Sxxx"};
-    for (const auto& n : stopped) game->engine().scheduler.invoke(n, 0.5);
-    for (const auto& n : survivors) game->engine().scheduler.invoke(n, 0.5);
+    for (const auto& n : stopped) game->engine().scheduler.later(n, 0.5);
+    for (const auto& n : survivors) game->engine().scheduler.later(n, 0.5);
     d->MGMG->image().setPicture(d->MG07);
     d->STOPonMa();
     for (const auto& n : stopped) EXPECT_EQ(pending(n), 0u) << n;
@@ -194,7 +194,7 @@ TEST_F(Portrait, ACutShortTalkingScriptStillClosesTheMouth) {
 }
 
 TEST_F(Portrait, TheBowAndItsUnusedVariant) {
-    d->InvokeMs(Step::WingA, 100);
+    d->laterMs(Step::WingA, 100);
     begin("MGac1KB");
     EXPECT_EQ(picture(d->MGMG), "none");
     EXPECT_EQ(due("MGkuti1"), (std::vector<int64_t>{500, 1350}));
@@ -216,7 +216,7 @@ TEST_F(Portrait, TheBowAndItsUnusedVariant) {
 }
 
 TEST_F(Portrait, MGac2xPopsInAndTalksLikeMGac2) {
-    d->InvokeMs(Step::MGkuti1, 200);
+    d->laterMs(Step::MGkuti1, 200);
     begin("MGac2x");
     EXPECT_EQ(pending("MGkuti1"), 0u);
     EXPECT_EQ(picture(d->MGMG), "MG02A");

@@ -77,20 +77,20 @@ private:
         }
         if (escape_) return escape(c);
         switch (c) {
-            case '\r':
-                col_ = 0;
-                break;
-            case '\n':
-                down(1);
-                break;
-            case '\b':
-                col_ = col_ ? col_ - 1 : 0;
-                break;
-            case 0x1b:
-                escape_ = true, params_.clear();
-                break;
-            default:
-                if (c >= 0x20) put(std::string(1, static_cast<char>(c)), 1);
+        case '\r':
+            col_ = 0;
+            break;
+        case '\n':
+            down(1);
+            break;
+        case '\b':
+            col_ = col_ ? col_ - 1 : 0;
+            break;
+        case 0x1b:
+            escape_ = true, params_.clear();
+            break;
+        default:
+            if (c >= 0x20) put(std::string(1, static_cast<char>(c)), 1);
         }
     }
 
@@ -117,38 +117,38 @@ private:
         const size_t k = n ? n : 1;
         Row& row = lines_[row_];
         switch (c) {
-            case 'A':
-                row_ = row_ >= k ? row_ - k : 0;
-                break;
-            case 'B':
-                down(k);
-                break;
-            case 'C':
-                col_ = std::min(columns_ - 1, col_ + k);
-                break;
-            case 'D':
-                col_ = col_ >= k ? col_ - k : 0;
-                break;
-            case 'G':
-                col_ = std::min(columns_ - 1, k - 1);
-                break;
-            case 'K':
-                if (row.size() > col_) row.resize(col_);
-                break;
-            case 'J':
-                if (row.size() > col_) row.resize(col_);
-                lines_.resize(row_ + 1);
-                break;
-            case '@':
-                if (row.size() > col_) row.insert(row.begin() + static_cast<long>(col_), k, " ");
-                break;
-            case 'P':
-                if (row.size() > col_)
-                    row.erase(row.begin() + static_cast<long>(col_),
-                              row.begin() + static_cast<long>(std::min(row.size(), col_ + k)));
-                break;
-            default:
-                break;  // colours, modes
+        case 'A':
+            row_ = row_ >= k ? row_ - k : 0;
+            break;
+        case 'B':
+            down(k);
+            break;
+        case 'C':
+            col_ = std::min(columns_ - 1, col_ + k);
+            break;
+        case 'D':
+            col_ = col_ >= k ? col_ - k : 0;
+            break;
+        case 'G':
+            col_ = std::min(columns_ - 1, k - 1);
+            break;
+        case 'K':
+            if (row.size() > col_) row.resize(col_);
+            break;
+        case 'J':
+            if (row.size() > col_) row.resize(col_);
+            lines_.resize(row_ + 1);
+            break;
+        case '@':
+            if (row.size() > col_) row.insert(row.begin() + static_cast<long>(col_), k, " ");
+            break;
+        case 'P':
+            if (row.size() > col_)
+                row.erase(row.begin() + static_cast<long>(col_),
+                          row.begin() + static_cast<long>(std::min(row.size(), col_ + k)));
+            break;
+        default:
+            break;  // colours, modes
         }
     }
 

@@ -94,25 +94,25 @@ TEST_P(RecordsKept, TheRecordAloneIsInTheStoreAtOnce) {
     Saved after = savedValues(*game);
     EXPECT_EQ(after[key], kPoints[c.record]);
     switch (c.early) {
-        case Early::Nothing:
-            for (auto& [k, v] : after) {
-                // The escape earns two records in one tap, each kept alone.
-                const bool alsoEarned = k.starts_with("KIROpoiYOU") && v == *intSlot(*d, k);
-                if (k != key && !alsoEarned) {
-                    EXPECT_EQ(v, before[k]) << k << " saved early";
-                }
+    case Early::Nothing:
+        for (auto& [k, v] : after) {
+            // The escape earns two records in one tap, each kept alone.
+            const bool alsoEarned = k.starts_with("KIROpoiYOU") && v == *intSlot(*d, k);
+            if (k != key && !alsoEarned) {
+                EXPECT_EQ(v, before[k]) << k << " saved early";
             }
-            break;
-        case Early::NotThisKey: {
-            ASSERT_NE(c.notYet, nullptr);
-            EXPECT_EQ(after[c.notYet], before[c.notYet]) << c.notYet << " saved early";
-            const int32_t* now = intSlot(*d, c.notYet);
-            ASSERT_NE(now, nullptr);
-            EXPECT_NE(*now, before[c.notYet]) << c.notYet << " was not changed: the case proves nothing";
-            break;
         }
-        case Early::SavesItself:
-            break;
+        break;
+    case Early::NotThisKey: {
+        ASSERT_NE(c.notYet, nullptr);
+        EXPECT_EQ(after[c.notYet], before[c.notYet]) << c.notYet << " saved early";
+        const int32_t* now = intSlot(*d, c.notYet);
+        ASSERT_NE(now, nullptr);
+        EXPECT_NE(*now, before[c.notYet]) << c.notYet << " was not changed: the case proves nothing";
+        break;
+    }
+    case Early::SavesItself:
+        break;
     }
 
     // A quit now, and a second launch.

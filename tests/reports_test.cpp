@@ -19,7 +19,8 @@ struct Report {
     int item;          // its item number
 };
 const Report kReports[] = {
-    {1, "hutaOPt7", 6}, {2, "TdOP3", 8}, {3, "TbdOP3", 10}, {4, "ten4time", 12}, {5, "Theisi3", 15}, {6, "bord6time", 13},
+    {1, "hutaOPt7", 6},  {2, "TdOP3", 8},    {3, "TbdOP3", 10},
+    {4, "ten4time", 12}, {5, "Theisi3", 15}, {6, "bord6time", 13},
 };
 const char* const kCircled[7] = {"⓪", "①", "②", "③", "④", "⑤", "⑥"};
 
@@ -147,8 +148,8 @@ TEST_F(Reports, AnyOrderLabelsPagesAscending) {
     EXPECT_EQ(labelTexts(6), labels(6));
     EXPECT_EQ(count("clip repLa2 pop"), 2);  // report 3 landed on page 2, then report 2
     EXPECT_EQ(d.repN, 6);
-    for (SceneObject* o : {d.repLa1, d.repTEN2, d.repLa2, d.repTEN3, d.repLa3, d.repTEN4, d.repLa4, d.repTEN5,
-                           d.repLa5, d.repTEN6, d.repLa6})
+    for (SceneObject* o : {d.repLa1, d.repTEN2, d.repLa2, d.repTEN3, d.repLa3, d.repTEN4, d.repLa4, d.repTEN5, d.repLa5,
+                           d.repTEN6, d.repLa6})
         EXPECT_TRUE(o->shown()) << o->name();
 }
 
@@ -242,9 +243,9 @@ TEST_F(Reports, SecondRunOfAStepFilesNothing) {
 
 TEST_F(Reports, AtticBoardMemoTappedTwiceCountsOnce) {
     // Its tap schedules the step 0.8 s later without locking input; two quick taps, two steps.
-    d.Invoke(Step::bord6time, 0.8);
+    d.later(Step::bord6time, 0.8);
     game->advance(100);
-    d.Invoke(Step::bord6time, 0.8);
+    d.later(Step::bord6time, 0.8);
     game->advance(1000);
     EXPECT_EQ(d.repN, 1);
     find(3);

@@ -27,7 +27,8 @@ TEST(WholeRoute, EveryButtonThatTakesATapOnTheWayIsBound) {
     std::set<std::string> unbound;
     for (const PlayStep& s : steps) {
         for (const Button* b : game->tappable())
-            if (b->handler().empty()) unbound.insert(b->owner().name() + " (replay line " + std::to_string(s.replayLine) + ")");
+            if (b->handler().empty())
+                unbound.insert(b->owner().name() + " (replay line " + std::to_string(s.replayLine) + ")");
         if (s.tap.empty()) {
             game->advance(s.waitMs);
             continue;

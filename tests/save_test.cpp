@@ -23,9 +23,9 @@ std::vector<std::string> keysOfExistingSaves() {
     for (const char* k : {"sixyoki", "hakoLbo1set", "hakoLbo2set", "hakoLbo3set", "hakoLkai", "hakoRkai", "hakoSkai"})
         keys.push_back(k);
     for (int i = 0; i < 7; ++i) keys.push_back("boxIN" + std::to_string(i));
-    for (const char* k : {"door4kai", "hako4kai", "danroFIREkesi", "OTPkai", "HINT1", "HINT2", "HINT3", "HINT4", "Qdou",
-                          "QneziRkai", "QneziLkai", "sakuKAI", "tenKAI", "tenTkai", "hebiKAI", "meduKO", "repN",
-                          "repGetNOW"})
+    for (const char* k :
+         {"door4kai", "hako4kai", "danroFIREkesi", "OTPkai", "HINT1", "HINT2", "HINT3", "HINT4", "Qdou", "QneziRkai",
+          "QneziLkai", "sakuKAI", "tenKAI", "tenTkai", "hebiKAI", "meduKO", "repN", "repGetNOW"})
         keys.push_back(k);
     each("repGet", 7);
     each("repGetX", 7);
@@ -95,11 +95,23 @@ struct CodeCase {
 
 TEST(SaveFormat, ItemNamesRoundTripThroughTheirCodes) {
     const CodeCase cases[] = {
-        {"空", 0, "空"},       {"ボタン１", 1, "ボタン１"}, {"ボタン２", 2, "ボタン２"}, {"ボタン３", 3, "ボタン３"},
-        {"瓶１", 4, "瓶１"},   {"瓶２", 5, "瓶２"},         {"コイン", 6, "コイン"},     {"メモ", 7, "メモ"},
-        {"りんご", 8, "りんご"}, {"瓶３", 10, "瓶３"},       {"最終鍵", 11, "最終鍵"},    {"剣", 12, "剣"},
-        {"マジックハンド", 15, "マジックハンド"}, {"鏡", 17, "鏡"}, {"鍵", 18, "鍵"},
-        {"なし", 99, "空"},    {"ボタン1", 99, "空"},  // half-width digit is another name
+        {"空", 0, "空"},
+        {"ボタン１", 1, "ボタン１"},
+        {"ボタン２", 2, "ボタン２"},
+        {"ボタン３", 3, "ボタン３"},
+        {"瓶１", 4, "瓶１"},
+        {"瓶２", 5, "瓶２"},
+        {"コイン", 6, "コイン"},
+        {"メモ", 7, "メモ"},
+        {"りんご", 8, "りんご"},
+        {"瓶３", 10, "瓶３"},
+        {"最終鍵", 11, "最終鍵"},
+        {"剣", 12, "剣"},
+        {"マジックハンド", 15, "マジックハンド"},
+        {"鏡", 17, "鏡"},
+        {"鍵", 18, "鍵"},
+        {"なし", 99, "空"},
+        {"ボタン1", 99, "空"},  // half-width digit is another name
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GameDirector::boxINhe(c.name), c.code) << c.name;
@@ -182,20 +194,35 @@ TEST(SaveFormat, SavedValuesAreReadIntoTheirRange) {
         int32_t read;
     };
     const Case cases[] = {
-        {"repN", INT32_MAX, 6},      {"repN", -5, 0},          {"repN", 4, 4},
-        {"repGetNOW", 9, 6},         {"KIROpoiYOU36", 1000, 15}, {"KIROpoiYOU2", -3, 5},
-        {"KIROpoiYOU13", 1, 1},      {"KIROpoiYOU13", 0, 0},   {"KIROpoiYOU0", 77, 77},
-        {"bookHHH", 500, 999},       {"bookHHH", -1, 999},     {"bookHHH", 7, 7},
-        {"bookHHH", 999, 999},       {"repKIX[2]", 9, 0},      {"repKIX[2]", 4, 4},
-        {"HINT1", 99, 22},           {"HINT1", 15, 15},        {"HINT2", 10, 10},
-        {"HINT4", 12345, 12345},     {"Qdou", 5, 2},           {"item22[3]", 7, 1},
-        {"repGetX[1]", -2, 0},       {"meduKO", 3, 1},
+        {"repN", INT32_MAX, 6},
+        {"repN", -5, 0},
+        {"repN", 4, 4},
+        {"repGetNOW", 9, 6},
+        {"KIROpoiYOU36", 1000, 15},
+        {"KIROpoiYOU2", -3, 5},
+        {"KIROpoiYOU13", 1, 1},
+        {"KIROpoiYOU13", 0, 0},
+        {"KIROpoiYOU0", 77, 77},
+        {"bookHHH", 500, 999},
+        {"bookHHH", -1, 999},
+        {"bookHHH", 7, 7},
+        {"bookHHH", 999, 999},
+        {"repKIX[2]", 9, 0},
+        {"repKIX[2]", 4, 4},
+        {"HINT1", 99, 22},
+        {"HINT1", 15, 15},
+        {"HINT2", 10, 10},
+        {"HINT4", 12345, 12345},
+        {"Qdou", 5, 2},
+        {"item22[3]", 7, 1},
+        {"repGetX[1]", -2, 0},
+        {"meduKO", 3, 1},
         {"boxIN0", 99, 0},  // no item has that code: an empty slot, saved again as 0
     };
     for (const auto& c : cases) {
         auto g = newGame({{c.key, c.stored}});
         GameDirector& d = g->director();
-        d.Start();
+        d.onStart();
         const int32_t* slot = intSlot(d, c.key);
         ASSERT_NE(slot, nullptr) << c.key;
         EXPECT_EQ(*slot, c.read) << c.key << "=" << c.stored;
@@ -207,8 +234,16 @@ TEST(SaveFormat, SavedValuesAreReadIntoTheirRange) {
 }
 
 TEST(ProgressReset, ClearsTheGameButKeepsRecordsAndLabels) {
-    auto g = startedGame({{"KIROpoiYOU2", 5}, {"HINT4", 3}, {"repKIX[1]", 1}, {"repN", 1}, {"repGetX[1]", 1},
-                          {"boxIN0", 7}, {"hakoLbo2set", 1}, {"meduKO", 1}, {"sixyoki", 1}, {"bookHHH", 999}});
+    auto g = startedGame({{"KIROpoiYOU2", 5},
+                          {"HINT4", 3},
+                          {"repKIX[1]", 1},
+                          {"repN", 1},
+                          {"repGetX[1]", 1},
+                          {"boxIN0", 7},
+                          {"hakoLbo2set", 1},
+                          {"meduKO", 1},
+                          {"sixyoki", 1},
+                          {"bookHHH", 999}});
     GameDirector& d = g->director();
     d.Lpassnum[2] = 7;
     d.Tpassnum[3] = "x";

@@ -23,10 +23,10 @@ struct Traced {
 
 TEST(Scheduler, DueTimeThenIssueOrder) {
     Traced t;
-    t.s.invoke("b", 0.2);
-    t.s.invoke("a", 0.1);
-    t.s.invoke("c", 0.1);
-    t.s.invoke("a", 0.2);  // the same name may be pending several times
+    t.s.later("b", 0.2);
+    t.s.later("a", 0.1);
+    t.s.later("c", 0.1);
+    t.s.later("a", 0.2);  // the same name may be pending several times
     t.s.advanceTo(1000);
     EXPECT_EQ(t.trace, (std::vector<std::string>{"a@100", "c@100", "b@200", "a@200"}));
     EXPECT_EQ(t.s.now(), 1000);
@@ -34,21 +34,24 @@ TEST(Scheduler, DueTimeThenIssueOrder) {
 
 TEST(Scheduler, ChainedCallsCountFromTheStepsDueTimeAndRunInTheSameAdvance) {
     Traced t;
-    t.hooks["first"] = [&] { t.s.invoke("second", 0.3); };
-    t.hooks["second"] = [&] { t.s.invoke("third", 0.0); };
-    t.s.invoke("first", 0.1);
+    t.hooks["first"] = [&] { t.s.later("second", 0.3); };
+    t.hooks["second"] = [&] { t.s.later("third", 0.0); };
+    t.s.later("first", 0.1);
     t.s.advanceBy(5000);  // one big step, as the host does after a long wait
     EXPECT_EQ(t.trace, (std::vector<std::string>{"first@100", "second@400", "third@400"}));
 }
 
 TEST(Scheduler, CancelRemovesEveryPendingCallIncludingThoseDueNow) {
     Traced t;
-    t.hooks["stop"] = [&] { t.s.cancel("x"); t.s.cancel("stop"); };
-    t.s.invoke("x", 0.5);
-    t.s.invoke("stop", 0.5);
-    t.s.invoke("x", 0.5);  // due at the same instant, issued after the stop list: still removed
-    t.s.invoke("x", 2.0);
-    t.s.invoke("y", 0.5);
+    t.hooks["stop"] = [&] {
+        t.s.cancel("x");
+        t.s.cancel("stop");
+    };
+    t.s.later("x", 0.5);
+    t.s.later("stop", 0.5);
+    t.s.later("x", 0.5);  // due at the same instant, issued after the stop list: still removed
+    t.s.later("x", 2.0);
+    t.s.later("y", 0.5);
     t.s.advanceTo(3000);
     EXPECT_EQ(t.trace, (std::vector<std::string>{"x@500", "stop@500", "y@500"}));
     EXPECT_EQ(t.s.pending(), 0u);
@@ -60,9 +63,9 @@ TEST(Scheduler, CancelInsideAStepNeverStopsTheRunningStep) {
     t.hooks["self"] = [&] {
         ++ran;
         t.s.cancel("self");
-        t.s.invoke("after", 0.1);
+        t.s.later("after", 0.1);
     };
-    t.s.invoke("self", 0.1);
+    t.s.later("self", 0.1);
     t.s.advanceTo(1000);
     EXPECT_EQ(ran, 1);
     ASSERT_FALSE(t.trace.empty());
@@ -71,8 +74,8 @@ TEST(Scheduler, CancelInsideAStepNeverStopsTheRunningStep) {
 
 TEST(Scheduler, DelaysRoundToWholeMilliseconds) {
     Traced t;
-    t.s.invoke("a", 0.1f);  // single-precision delays as the game writes them
-    t.s.invoke("b", 2.3f);
+    t.s.later("a", 0.1f);  // single-precision delays as the game writes them
+    t.s.later("b", 2.3f);
     EXPECT_EQ(t.s.snapshot(), (std::multimap<int64_t, std::string>{{100, "a"}, {2300, "b"}}));
     t.s.advanceTo(2299);
     EXPECT_EQ(t.trace, std::vector<std::string>{"a@100"});
@@ -83,9 +86,9 @@ TEST(Scheduler, DelaysRoundToWholeMilliseconds) {
 
 TEST(Scheduler, PendingCountsByName) {
     Scheduler s;
-    s.invoke("a", 1);
-    s.invoke("a", 2);
-    s.invoke("b", 1);
+    s.later("a", 1);
+    s.later("a", 2);
+    s.later("b", 1);
     EXPECT_EQ(s.pending("a"), 2u);
     s.cancel("a");
     s.cancel("nosuch");
@@ -100,9 +103,9 @@ TEST(Scheduler, TimePastTheClocksEndIsRefusedAndNothingRuns) {
     constexpr int64_t end = Scheduler::kEndMs;
     Traced t;
     t.s.advanceTo(end - 10);
-    t.s.invokeMs("soon", 5);
-    t.s.invokeMs("beyond", 100);
-    t.s.invokeMs("last", 10);
+    t.s.laterMs("soon", 5);
+    t.s.laterMs("beyond", 100);
+    t.s.laterMs("last", 10);
     EXPECT_EQ(t.s.snapshot(), (std::multimap<int64_t, std::string>{{end - 5, "soon"}, {end, "last"}}));
 
     for (int64_t ms : {int64_t{11}, int64_t{1000}, end}) {

@@ -106,9 +106,14 @@ const std::string kOurTable = "CREATE TABLE progress(key TEXT PRIMARY KEY, value
 
 TEST_F(SqlitePreferencesTest, ValuesSurviveCloseAndReopen) {
     const std::map<std::string, int32_t> saved{
-        {"bookHHH", 1},        {"item22[5]", -1},    {"repKIX[0]", kMin},
-        {"KIROpoiYOU36", kMax}, {"boxIN3", 12},       {"zero", 0},
-        {"x'); DROP TABLE progress; --", 7},          {"剣", 42},
+        {"bookHHH", 1},
+        {"item22[5]", -1},
+        {"repKIX[0]", kMin},
+        {"KIROpoiYOU36", kMax},
+        {"boxIN3", 12},
+        {"zero", 0},
+        {"x'); DROP TABLE progress; --", 7},
+        {"剣", 42},
     };
     const fs::path path = dir_ / "nested" / "deeper" / "progress.db";  // parents do not exist yet
     {
@@ -190,8 +195,9 @@ TEST_F(SqlitePreferencesTest, FailedFlushRollsBackAndKeepsChangesPending) {
 
     RawDb raw(*store);
     // Keys are written in sorted order, so the two updates run before the insert that fails.
-    raw.exec("CREATE TRIGGER boom BEFORE INSERT ON progress WHEN NEW.key = 'repKIX[0]' "
-             "BEGIN SELECT RAISE(ABORT, 'injected failure'); END;");
+    raw.exec(
+        "CREATE TRIGGER boom BEFORE INSERT ON progress WHEN NEW.key = 'repKIX[0]' "
+        "BEGIN SELECT RAISE(ABORT, 'injected failure'); END;");
 
     store->setInt("bookHHH", 10);
     store->setInt("item22[5]", 20);
@@ -210,8 +216,7 @@ TEST_F(SqlitePreferencesTest, FailedFlushRollsBackAndKeepsChangesPending) {
     raw.exec("DROP TRIGGER boom;");
     store->flush();
     EXPECT_EQ(store->pendingCount(), 0u);
-    EXPECT_EQ(raw.rows(),
-              (std::map<std::string, int64_t>{{"bookHHH", 10}, {"item22[5]", 20}, {"repKIX[0]", 30}}));
+    EXPECT_EQ(raw.rows(), (std::map<std::string, int64_t>{{"bookHHH", 10}, {"item22[5]", 20}, {"repKIX[0]", 30}}));
 }
 
 TEST_F(SqlitePreferencesTest, DestructorSwallowsAFailingFlush) {
@@ -219,8 +224,9 @@ TEST_F(SqlitePreferencesTest, DestructorSwallowsAFailingFlush) {
         auto store = SqlitePreferences::open(file().string());
         store->setInt("a", 1);
         store->flush();
-        RawDb(*store).exec("CREATE TRIGGER boom BEFORE UPDATE ON progress "
-                           "BEGIN SELECT RAISE(ABORT, 'no'); END;");
+        RawDb(*store).exec(
+            "CREATE TRIGGER boom BEFORE UPDATE ON progress "
+            "BEGIN SELECT RAISE(ABORT, 'no'); END;");
         store->setInt("a", 2);
     }  // must not throw or crash
     RawDb raw(file());
@@ -294,9 +300,9 @@ void makeDb(const fs::path& path, const std::string& sql) { RawDb(path).exec(sql
 struct Refusal {
     const char* name;
     std::function<void(const fs::path&)> make;  // builds the file at the given path
-    const char* reason;                          // part of the message
-    bool underAFile = false;                     // open <file>/progress.db instead of <file>
-    bool asAnotherUser = false;                  // open without the owner's rights (root ignores them)
+    const char* reason;                         // part of the message
+    bool underAFile = false;                    // open <file>/progress.db instead of <file>
+    bool asAnotherUser = false;                 // open without the owner's rights (root ignores them)
 };
 
 // A database left by another program in the middle of a transaction: its file and the
@@ -355,22 +361,25 @@ TEST_F(SqlitePreferencesTest, RefusesFilesThatAreNotReadableProgress) {
     std::string noise(4096, '\0');
     for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
     const std::string v1 = "PRAGMA user_version=1;";
-    const std::string notes = "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT);"
-                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
-                              "INSERT INTO notes(body) SELECT printf('%.300c', 'x') FROM n;";
+    const std::string notes =
+        "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+        "INSERT INTO notes(body) SELECT printf('%.300c', 'x') FROM n;";
 
     const std::vector<Refusal> cases{
         {"text file", [](const fs::path& p) { writeBytes(p, "boxIN3=12\nboxIN2=13\n"); }, "not an SQLite"},
         {"binary noise", [&](const fs::path& p) { writeBytes(p, noise); }, "not an SQLite"},
         {"foreign tables only",
-         [](const fs::path& p) { makeDb(p, "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes VALUES(1,'x');"); },
+         [](const fs::path& p) {
+             makeDb(p, "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes VALUES(1,'x');");
+         },
          "no progress table"},
-        {"foreign table beside ours",
-         [&](const fs::path& p) { makeDb(p, kOurTable + "CREATE TABLE notes(x);" + v1); },
+        {"foreign table beside ours", [&](const fs::path& p) { makeDb(p, kOurTable + "CREATE TABLE notes(x);" + v1); },
          "also holds the tables notes"},
         {"a trigger on ours",
          [&](const fs::path& p) {
-             makeDb(p, kOurTable + "CREATE TRIGGER wipe AFTER UPDATE ON progress BEGIN DELETE FROM progress; END;" + v1);
+             makeDb(p,
+                    kOurTable + "CREATE TRIGGER wipe AFTER UPDATE ON progress BEGIN DELETE FROM progress; END;" + v1);
          },
          "also holds the triggers wipe"},
         {"a view of ours",
@@ -382,10 +391,11 @@ TEST_F(SqlitePreferencesTest, RefusesFilesThatAreNotReadableProgress) {
         {"newer schema version",
          [](const fs::path& p) { makeDb(p, kOurTable + "INSERT INTO progress VALUES('a',1); PRAGMA user_version=2;"); },
          "newer version"},
-        {"newer version without tables", [](const fs::path& p) { makeDb(p, "PRAGMA user_version=7;"); }, "newer version"},
-        {"older file without a version", [](const fs::path& p) { makeDb(p, kOurTable); }, "unknown progress schema version 0"},
-        {"other columns",
-         [&](const fs::path& p) { makeDb(p, "CREATE TABLE progress(k TEXT, v INTEGER);" + v1); },
+        {"newer version without tables", [](const fs::path& p) { makeDb(p, "PRAGMA user_version=7;"); },
+         "newer version"},
+        {"older file without a version", [](const fs::path& p) { makeDb(p, kOurTable); },
+         "unknown progress schema version 0"},
+        {"other columns", [&](const fs::path& p) { makeDb(p, "CREATE TABLE progress(k TEXT, v INTEGER);" + v1); },
          "unexpected layout"},
         {"a text value column",
          [&](const fs::path& p) {
@@ -393,10 +403,14 @@ TEST_F(SqlitePreferencesTest, RefusesFilesThatAreNotReadableProgress) {
          },
          "the value column is not INTEGER NOT NULL"},
         {"an integer key",
-         [&](const fs::path& p) { makeDb(p, "CREATE TABLE progress(key INTEGER PRIMARY KEY, value INTEGER NOT NULL);" + v1); },
+         [&](const fs::path& p) {
+             makeDb(p, "CREATE TABLE progress(key INTEGER PRIMARY KEY, value INTEGER NOT NULL);" + v1);
+         },
          "the key column is not a TEXT primary key"},
         {"ours without WITHOUT ROWID",
-         [&](const fs::path& p) { makeDb(p, "CREATE TABLE progress(key TEXT PRIMARY KEY, value INTEGER NOT NULL);" + v1); },
+         [&](const fs::path& p) {
+             makeDb(p, "CREATE TABLE progress(key TEXT PRIMARY KEY, value INTEGER NOT NULL);" + v1);
+         },
          "the progress table has an unexpected layout"},
         {"text value",
          [&](const fs::path& p) { makeDb(p, kOurTable + "INSERT INTO progress VALUES('hazi','abc');" + v1); },
@@ -483,7 +497,8 @@ TEST_F(SqlitePreferencesTest, RefusesFilesThatAreNotReadableProgress) {
         SCOPED_TRACE(c.name);
         const fs::path made = dir_ / (std::string("case-") + std::to_string(&c - cases.data()));
         c.make(made);
-        for (const char* scratch : {".scratch", ".scratch-journal", ".scratch-wal"}) fs::remove(made.string() + scratch);
+        for (const char* scratch : {".scratch", ".scratch-journal", ".scratch-wal"})
+            fs::remove(made.string() + scratch);
         const fs::path target = c.underAFile ? made / "progress.db" : made;
         const auto before = snapshot(dir_);
 

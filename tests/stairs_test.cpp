@@ -44,20 +44,20 @@ protected:
     void press(const std::string& lamps) {
         for (char c : lamps) {
             switch (c) {
-                case 'B':
-                    tap("litBbo");
-                    break;
-                case 'Y':
-                    tap("litYbo");
-                    break;
-                case 'R':
-                    tap("litRbo");
-                    break;
-                case 'W':
-                    tap("litWbo");
-                    break;
-                default:
-                    FAIL() << c;
+            case 'B':
+                tap("litBbo");
+                break;
+            case 'Y':
+                tap("litYbo");
+                break;
+            case 'R':
+                tap("litRbo");
+                break;
+            case 'W':
+                tap("litWbo");
+                break;
+            default:
+                FAIL() << c;
             }
         }
     }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "director/fields.h"
 #include "director/save_keys.h"
 #include "scene/game.h"
@@ -88,15 +87,15 @@ TEST(StartRoutine, SlotIconsShowTheRestoredItems) {
     struct Case {
         int32_t code;
         int32_t repN;
-        Picture* GameDirector::* icon;
+        Picture* GameDirector::*icon;
     };
     const Case cases[] = {
-        {1, 0, &GameDirector::simage0},   {4, 0, &GameDirector::simage3},  {6, 0, &GameDirector::simage5},
-        {8, 0, &GameDirector::simage7},   {10, 0, &GameDirector::simage9}, {12, 0, &GameDirector::simage11},
+        {1, 0, &GameDirector::simage0},   {4, 0, &GameDirector::simage3},   {6, 0, &GameDirector::simage5},
+        {8, 0, &GameDirector::simage7},   {10, 0, &GameDirector::simage9},  {12, 0, &GameDirector::simage11},
         {15, 0, &GameDirector::simage14}, {17, 0, &GameDirector::simage16}, {18, 0, &GameDirector::simage17},
-        {7, 3, &GameDirector::rep3Xs},    {7, 6, &GameDirector::rep6Xs},   {7, 0, &GameDirector::kara},
+        {7, 3, &GameDirector::rep3Xs},    {7, 6, &GameDirector::rep6Xs},    {7, 0, &GameDirector::kara},
         {7, 7, &GameDirector::rep6Xs},  // a count above six reads as six
-        {11, 0, &GameDirector::kara},    {0, 0, &GameDirector::kara},
+        {11, 0, &GameDirector::kara},     {0, 0, &GameDirector::kara},
     };
     for (const auto& c : cases) {
         auto g = startedGame({{"boxIN5", c.code}, {"repN", c.repN}});

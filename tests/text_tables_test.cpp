@@ -39,8 +39,8 @@ Glyph glyphOf(char32_t c) {
     if ((c >= 0x3041 && c <= 0x3096) || (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC)  // kana, ー
         return Glyph::Letter;
     if ((c >= 0x4E00 && c <= 0x9FFF) || c == 0x3005) return Glyph::Letter;  // kanji, 々
-    if (c >= 0xFF11 && c <= 0xFF16) return Glyph::Letter;                    // １..６
-    if (c == 0x00D7 || c == 0x266A) return Glyph::Letter;                    // ×, ♪
+    if (c >= 0xFF11 && c <= 0xFF16) return Glyph::Letter;                   // １..６
+    if (c == 0x00D7 || c == 0x266A) return Glyph::Letter;                   // ×, ♪
     if (c == 0x3001 || c == 0x3002 || c == 0xFF01 || c == 0xFF1F || c == 0x30FB) return Glyph::Mark;
     if (c == 0x300C || c == 0xFF62) return Glyph::Open;   // 「 ｢
     if (c == 0x300D || c == 0xFF63) return Glyph::Close;  // 」 ｣
@@ -57,18 +57,18 @@ bool isHintCell(std::string_view cell) {
         if (k == Glyph::Other) return false;
     using G = Glyph;
     switch (g.size()) {
-        case 1:
-            return g[0] != G::Equiv;
-        case 2:
-            if (g[0] == G::Open) return g[1] == G::Letter || g[1] == G::Equiv;
-            if (g[1] == G::Close) return g[0] == G::Letter;
-            if (g[0] == G::Mark) return g[1] == G::Mark && cps[0] != 0x3001 && cps[0] != 0x3002;
-            return g[0] == G::Letter && (g[1] == G::Letter || g[1] == G::Mark);
-        case 3:  // "ん！！" and "「花」"
-            return (g[0] == G::Letter && g[1] == G::Mark && g[2] == G::Mark) ||
-                   (g[0] == G::Open && g[1] == G::Letter && g[2] == G::Close);
-        default:
-            return false;
+    case 1:
+        return g[0] != G::Equiv;
+    case 2:
+        if (g[0] == G::Open) return g[1] == G::Letter || g[1] == G::Equiv;
+        if (g[1] == G::Close) return g[0] == G::Letter;
+        if (g[0] == G::Mark) return g[1] == G::Mark && cps[0] != 0x3001 && cps[0] != 0x3002;
+        return g[0] == G::Letter && (g[1] == G::Letter || g[1] == G::Mark);
+    case 3:  // "ん！！" and "「花」"
+        return (g[0] == G::Letter && g[1] == G::Mark && g[2] == G::Mark) ||
+               (g[0] == G::Open && g[1] == G::Letter && g[2] == G::Close);
+    default:
+        return false;
     }
 }
 
@@ -116,11 +116,11 @@ TEST(TextTables, CellsReadBackByteForByte) {
     const Case cases[] = {
         {"S1xHS00x0", 13, "しょ"},
         {"SSS2m2no1A", 7, "頑"},
-        {"SSS2m2no1A", 8, "頑"},  // the doubled kanji stays doubled
+        {"SSS2m2no1A", 8, "頑"},                         // the doubled kanji stays doubled
         {"SSS2m2no2D", 14, "\xE2\x9D\xA4\xEF\xB8\x8E"},  // heart + text-presentation selector, one cell
         {"SSS2m1no1XX", 14, "\xE2\x9D\xA4\xEF\xB8\x8E"},
         {"SSS2m2no2D", 15, ""},
-        {"SSS1Ex", 10, " "},   // blank, not empty
+        {"SSS1Ex", 10, " "},  // blank, not empty
         {"SSSnasi", 0, ""},
         {"SSS2m1no1D", 15, "!!"},  // ASCII marks
         {"S1xHS00x5", 15, "ん！！"},
@@ -244,8 +244,8 @@ TEST(HintTable, EveryLineKeepsTheCellFormat) {
 
 TEST(HintTable, CellCheckerRejectsWhatDoesNotBelong) {
     // Guards the checker above: speech-line cells that the hint table must never hold.
-    for (std::string_view cell : {" ", "!!", "E1", "\xE2\x9D\xA4\xEF\xB8\x8E", "％", "０", "７", "≡", "、あ",
-                                  "」あ", "あ「", "しょう", "。。"})
+    for (std::string_view cell :
+         {" ", "!!", "E1", "\xE2\x9D\xA4\xEF\xB8\x8E", "％", "０", "７", "≡", "、あ", "」あ", "あ「", "しょう", "。。"})
         EXPECT_FALSE(isHintCell(cell)) << cell;
     for (std::string_view cell : {"あ", "々", "しょ", "デュ", "は、", "「≡", "｢白", "屋」", "１枚", "！？", "・・",
                                   "ん！！", "「花」", "×", "♪"})

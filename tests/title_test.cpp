@@ -14,16 +14,14 @@
 namespace mansion {
 namespace {
 
-using testing::savedValues;
-using testing::sceneSources;
-using testing::startedGame;
 using testing::at;
 using testing::dueTimes;
 using testing::lockedOut;
+using testing::savedValues;
+using testing::sceneSources;
+using testing::startedGame;
 using testing::storeOf;
 using testing::unlocked;
-
-
 
 bool titleButtonsShown(GameDirector& d) {
     for (SceneObject* o : {d.SNS, d.start, d.hazimekara, d.TBK, d.hKOUKOU, d.ReviewBO})
@@ -180,7 +178,7 @@ TEST(TitleContinue, WritesTheBinderLabelsUpToTheReportCount) {
         const char* name;
         std::map<std::string, int32_t> saved;
         std::vector<std::string> labels;  // xrepLa1 to xrepLa4 after the tap
-        Picture* GameDirector::* binder;  // nullptr: the close-up keeps its picture
+        Picture* GameDirector::*binder;   // nullptr: the close-up keeps its picture
     };
     const std::map<std::string, int32_t> threeLabels = {{"repKIX[1]", 1}, {"repKIX[2]", 4}, {"repKIX[3]", 6}};
     auto with = [&](std::map<std::string, int32_t> m) {
@@ -193,7 +191,10 @@ TEST(TitleContinue, WritesTheBinderLabelsUpToTheReportCount) {
         {"three reports", with({{"repN", 3}}), {"①", "④", "⑥", "d"}, &GameDirector::repX3},
         {"count above six reads as six", with({{"repN", 7}}), {"①", "④", "⑥", "⓪"}, &GameDirector::repX6},
         // Reports still waiting in the saved scratch are labelled in ascending order.
-        {"pending labels", with({{"repN", 2}, {"repGet[5]", 1}, {"repGet[3]", 1}}), {"③", "⑤", " ", "d"}, &GameDirector::repX2},
+        {"pending labels",
+         with({{"repN", 2}, {"repGet[5]", 1}, {"repGet[3]", 1}}),
+         {"③", "⑤", " ", "d"},
+         &GameDirector::repX2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,9 +202,9 @@ TEST(TitleContinue, WritesTheBinderLabelsUpToTheReportCount) {
         GameDirector& d = g->director();
         Picture* before = d.itemgazou->image().picture();
         ASSERT_TRUE(g->tap("start").delivered);
-        EXPECT_EQ((std::vector<std::string>{d.xrepLa1->text(), d.xrepLa2->text(), d.xrepLa3->text(),
-                                            d.xrepLa4->text()}),
-                  c.labels);
+        EXPECT_EQ(
+            (std::vector<std::string>{d.xrepLa1->text(), d.xrepLa2->text(), d.xrepLa3->text(), d.xrepLa4->text()}),
+            c.labels);
         if (c.binder)
             EXPECT_TRUE(samePicture(d.itemgazou->image().picture(), d.*c.binder));
         else
@@ -352,9 +353,10 @@ TEST(StoreLinks, BuiltFromTheSettingsWithEncodedIds) {
     };
     const Case cases[] = {
         {"com.example.mansion", "example-developer", "https://play.example.com",
-         "market://details?id=com.example.mansion", "https://play.example.com/store/apps/developer?id=example-developer"},
-        {"a b&c=d", "Maker Inc.; rm -rf /", "https://store.test/",
-         "market://details?id=a%20b%26c%3Dd", "https://store.test/store/apps/developer?id=Maker%20Inc.%3B%20rm%20-rf%20%2F"},
+         "market://details?id=com.example.mansion",
+         "https://play.example.com/store/apps/developer?id=example-developer"},
+        {"a b&c=d", "Maker Inc.; rm -rf /", "https://store.test/", "market://details?id=a%20b%26c%3Dd",
+         "https://store.test/store/apps/developer?id=Maker%20Inc.%3B%20rm%20-rf%20%2F"},
         {"ゲーム", "'$(x)'", "http://h", "market://details?id=%E3%82%B2%E3%83%BC%E3%83%A0",
          "http://h/store/apps/developer?id=%27%24%28x%29%27"},
     };
@@ -495,8 +497,8 @@ protected:
                                   << "{ printf '%s\\n' \"$#\"; printf '%s' \"$1\"; } > '" << (dir / "args.tmp").string()
                                   << "'\nmv '" << (dir / "args.tmp").string() << "' '" << (dir / "args").string()
                                   << "'\n";
-        std::filesystem::permissions(dir / name, executable ? std::filesystem::perms::owner_all
-                                                            : std::filesystem::perms::owner_read);
+        std::filesystem::permissions(
+            dir / name, executable ? std::filesystem::perms::owner_all : std::filesystem::perms::owner_read);
     }
 
     // The stand-in runs detached; wait for what it wrote.
@@ -560,8 +562,7 @@ TEST_F(DesktopOpener, NeverStartsTheOpenerOnAnOptionLikeUrl) {
 
 TEST_F(DesktopOpener, FindsOnlyExecutablesAndSkipsEmptyEntries) {
     writeProgram("xdg-open", true);
-    EXPECT_EQ(DesktopUrlOpener::findProgram("xdg-open", "/nonexistent:" + dir.string()),
-              (dir / "xdg-open").string());
+    EXPECT_EQ(DesktopUrlOpener::findProgram("xdg-open", "/nonexistent:" + dir.string()), (dir / "xdg-open").string());
     EXPECT_EQ(DesktopUrlOpener::findProgram("other", dir.string()), "");
     const auto here = std::filesystem::current_path();
     std::filesystem::current_path(dir);

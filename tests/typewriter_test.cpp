@@ -189,10 +189,10 @@ TEST_F(Box, StopListLeavesMedusasFrameAndOtherStepsPending) {
     d->SSS2 = d->SSS2Ex;
     d->GnoST = 99;
     begin("SERIHUtap");
-    d->InvokeMs(Step::DAMI, 1700);
-    d->InvokeMs(Step::S2000M, 900);
-    d->InvokeMs(Step::MGkuti0, 500);
-    d->InvokeMs(Step::bookNO3yes, 500);
+    d->laterMs(Step::DAMI, 1700);
+    d->laterMs(Step::S2000M, 900);
+    d->laterMs(Step::MGkuti0, 500);
+    d->laterMs(Step::bookNO3yes, 500);
     until(300);
     const std::string typed = line1();
     d->TAPw = 0;

@@ -45,20 +45,20 @@ protected:
         d = &game->director();
         ASSERT_TRUE(unlocked(*d));
         switch (GetParam().from) {
-            case From::Wall1:
-                break;
-            case From::BackRoom:
-                tap("boR");
-                d->boSjo = 2;
-                d->idoRLkesi();
-                tap("boS");
-                break;
-            case From::Corridor:
-                d->idoRLkesi();
-                d->boSjo = 2;
-                tap("boS");
-                tap("OtobiraKAI1");
-                break;
+        case From::Wall1:
+            break;
+        case From::BackRoom:
+            tap("boR");
+            d->boSjo = 2;
+            d->idoRLkesi();
+            tap("boS");
+            break;
+        case From::Corridor:
+            d->idoRLkesi();
+            d->boSjo = 2;
+            tap("boS");
+            tap("OtobiraKAI1");
+            break;
         }
     }
 };

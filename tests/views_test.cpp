@@ -232,7 +232,9 @@ TEST(BackArrow, WalksBackFromDeepInTheHouseToTheWall) {
         std::vector<std::string> pictures;
     };
     const Walk walks[] = {
-        {1, 12, {"gaLSODb33", "gaLmaeA", "ga1LASTt", "ga1ZsituB", "ga1monH1", "ga1roukaA", "ga1no1no1", "ga1no1", "ga1A"}},
+        {1,
+         12,
+         {"gaLSODb33", "gaLmaeA", "ga1LASTt", "ga1ZsituB", "ga1monH1", "ga1roukaA", "ga1no1no1", "ga1no1", "ga1A"}},
         {1, 11, {"ga1heisi2A", "ga1no1", "ga1A"}},
         {4, 8, {"ga4tenoku", "ga4tenueA", "ga5tenA", "ga5zen", "ga4door", "ga4"}},
         {4, 5, {"ga4heisiC", "ga5bed", "ga5zen", "ga4door", "ga4"}},
@@ -267,8 +269,8 @@ TEST(TurnArrows, VisitTheFourWallsInTurn) {
         SCOPED_TRACE(arrow);
         House h;
         h.d.hakoLbo2set = 1;
-        const std::vector<int> order = std::string(arrow) == "boL" ? std::vector<int>{2, 3, 4, 1}
-                                                                   : std::vector<int>{4, 3, 2, 1};
+        const std::vector<int> order =
+            std::string(arrow) == "boL" ? std::vector<int>{2, 3, 4, 1} : std::vector<int>{4, 3, 2, 1};
         for (int expected : order) {
             h.d.boSjo = 5;
             h.showEveryViewObject();
@@ -320,10 +322,10 @@ TEST(TitleReturn, FadesFromTheHouseBackToTheTitle) {
         d.kaidan1->show();
         for (SceneObject* o : {d.boTAI, d.boGOz, d.CLPsen, d.last, d.clearG}) o->show();
         h.game->engine().log.take();
-        d.Invoke(Step::ST1G, 0.1);
-        d.Invoke(Step::ST2C, 0.9);
-        d.Invoke(Step::ST3G, 1.2);
-        d.Invoke(Step::ST4G, 2.0);
+        d.later(Step::ST1G, 0.1);
+        d.later(Step::ST2C, 0.9);
+        d.later(Step::ST3G, 1.2);
+        d.later(Step::ST4G, 2.0);
 
         h.game->advance(100);
         EXPECT_TRUE(d.www->shown());

@@ -12,9 +12,9 @@ namespace mansion {
 namespace {
 
 using testing::lockedOut;
+using testing::Saved;
 using testing::savedValues;
 using testing::unlocked;
-using testing::Saved;
 
 constexpr int32_t kCoin = 6;
 
@@ -125,12 +125,8 @@ TEST_F(Wall4, DoorDialsOpenOnlyDownRightUpLeftUp) {
         bool opens;
     };
     const std::vector<Case> cases = {
-        {{0, 0, 0, 0, 0}, false},
-        {{2, 1, 0, 3, 0}, true},
-        {{6, 5, 4, 7, 8}, true},  // four taps bring a dial round
-        {{2, 1, 0, 3, 1}, false},
-        {{1, 2, 0, 3, 0}, false},
-        {{2, 1, 4, 2, 0}, false},
+        {{0, 0, 0, 0, 0}, false}, {{2, 1, 0, 3, 0}, true},  {{6, 5, 4, 7, 8}, true},  // four taps bring a dial round
+        {{2, 1, 0, 3, 1}, false}, {{1, 2, 0, 3, 0}, false}, {{2, 1, 4, 2, 0}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.taps));
@@ -148,8 +144,7 @@ TEST_F(Wall4, DoorDialsOpenOnlyDownRightUpLeftUp) {
         turnDials(c.taps);
         const char* arrows[5] = {"", "yaziU", "yaziR", "yaziS", "yaziL"};
         const char* displays[5] = {"nezi4U1", "nezi4U2", "nezi4S1", "nezi4S2", "nezi4S3"};
-        for (size_t k = 0; k < 5; ++k)
-            EXPECT_EQ(picture(displays[k]), arrows[c.taps[k] % 4 + 1]) << displays[k];
+        for (size_t k = 0; k < 5; ++k) EXPECT_EQ(picture(displays[k]), arrows[c.taps[k] % 4 + 1]) << displays[k];
         const int before = positions();
         markLog();
         tap("nobuKAI");

@@ -4,10 +4,10 @@
 namespace mansion {
 
 void GameDirector::fadeTo(Step destination) {
-    Invoke(Step::ST1G, 0.1);
-    Invoke(destination, 0.9);
-    Invoke(Step::ST3G, 1.2);
-    Invoke(Step::ST4G, 2.0);
+    later(Step::ST1G, 0.1);
+    later(destination, 0.9);
+    later(Step::ST3G, 1.2);
+    later(Step::ST4G, 2.0);
 }
 
 void GameDirector::fadeToTitle() { fadeTo(Step::ST2C); }

@@ -10,7 +10,7 @@ void GameDirector::fadeBackToGameOver() {
     TAIm02audio->play();
     TAIm01audio->play();
     fadeTo(Step::GGGxx);
-    Invoke(Step::GnoSTT, 1.0);
+    later(Step::GnoSTT, 1.0);
 }
 
 void GameDirector::wLoku00() {
@@ -94,8 +94,8 @@ void GameDirector::wboCma() {
     clearScreenButtonsInteractable(false);
     TBK000->show();
     ATBK000->play("ATBK000fadeIn");
-    Invoke(Step::KIBUNgogo, 0.8);
-    Invoke(Step::bookNO3yes, 0.9);
+    later(Step::KIBUNgogo, 0.8);
+    later(Step::bookNO3yes, 0.9);
 }
 
 void GameDirector::wboCre() {
@@ -135,8 +135,8 @@ void GameDirector::GGG() {
     battleSlotGuard = false;
     // The effect overlay would otherwise stay over the game-over screen and the last door.
     LbaEF->hide();
-    Invoke(Step::GObo, 1.3);
-    Invoke(Step::BANAzenZZ, 2.0);
+    later(Step::GObo, 1.3);
+    later(Step::BANAzenZZ, 2.0);
     for (SceneObject* o : {labelA, labelB, TAP, MGMG, wing, TNTN, TNhane, SSSmoni}) o->hide();
 }
 
@@ -147,7 +147,7 @@ void GameDirector::GGGxx() {
     AclearG->play("wwwXX");
     boOFF();
     boxEN();
-    Invoke(Step::GObo, 1.3);
+    later(Step::GObo, 1.3);
     for (SceneObject* o : {labelA, labelB, TAP, nameG, SSSmoni, TNTN, TNhane, MGMG, wing}) o->hide();
 }
 
@@ -173,8 +173,8 @@ void GameDirector::wboGOs() {
     gameOverButtonsInteractable(false);
     TBK000->show();
     ATBK000->play("ATBK000fadeIn");
-    Invoke(Step::KIBUNgogo, 0.8);
-    Invoke(Step::bookNO3yes, 0.9);
+    later(Step::KIBUNgogo, 0.8);
+    later(Step::bookNO3yes, 0.9);
 }
 
 // The game-over talk: the guide's three pages in talk mode 1, then the hint offer.
@@ -190,8 +190,8 @@ void GameDirector::wboGOz() {
     SSS2 = SSS2SmGno1;
     MGMG->image().setPicture(MG01A);
     leaveEndScreen(Step::ST2GnoS);
-    Invoke(Step::SERIHUtap, 2.3);
-    Invoke(Step::TAPon, 2.3);
+    later(Step::SERIHUtap, 2.3);
+    later(Step::TAPon, 2.3);
 }
 
 void GameDirector::TAPon() { xTAP->setInteractable(true); }

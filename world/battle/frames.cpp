@@ -254,7 +254,7 @@ void GameDirector::TBK001timekou() {
     playOnce(DRkouaudio);
     DBkougeki->show();
     ADBkougeki->play("ADBkougekizoomIn");
-    Invoke(Step::TBK001timekou2, 1.5);
+    later(Step::TBK001timekou2, 1.5);
 }
 
 void GameDirector::TBK001timekou2() { DBkougeki->hide(); }

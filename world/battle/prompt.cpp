@@ -145,7 +145,7 @@ void GameDirector::LBAop11() {
     LbaMIYUaudio->play();
     TBK000->show();
     ATBK000->play("ATBK000fadeIn");
-    Invoke(Step::LBAop12, 1.0);
+    later(Step::LBAop12, 1.0);
 }
 
 void GameDirector::LBAop12() {

@@ -22,7 +22,7 @@ constexpr Cue kOpenHatch[] = {
     {1800, Step::TtenOP4},
 };
 constexpr Cue kOpenAtticDoor[] = {
-    {800, Step::Tpasskai1}, {2000, Step::Tpasskai2}, {3000, Step::Tpasskai3},
+    {800, Step::Tpasskai1},  {2000, Step::Tpasskai2}, {3000, Step::Tpasskai3},
     {4300, Step::Tpasskai4}, {4500, Step::Tpasskai5},
 };
 
@@ -329,7 +329,7 @@ void GameDirector::wbordMEMO4() {
     gazouKESI();
     GAbordMEMO4->hide();
     showReportPage(repMOZI6);
-    Invoke(Step::bord6time, 0.8);
+    later(Step::bord6time, 0.8);
 }
 
 void GameDirector::wmjh4() {

@@ -185,31 +185,31 @@ void GameDirector::wMcardD() {
 
 void GameDirector::wjiyagu1() {
     switch (Jdou) {
-        case 0:
+    case 0:
+        playOnce(wKaudio);
+        waterOn(*this);
+        suiZEN1->show();
+        break;
+    case 1:
+        if (onitem == "瓶２") {
+            // The faucet stays "running" while the bottle fills.
+            fillBottle(*this, kFillFromHandle);
+        } else {
+            Jdou = 2;
             playOnce(wKaudio);
-            waterOn(*this);
-            suiZEN1->show();
-            break;
-        case 1:
-            if (onitem == "瓶２") {
-                // The faucet stays "running" while the bottle fills.
-                fillBottle(*this, kFillFromHandle);
-            } else {
-                Jdou = 2;
-                playOnce(wKaudio);
-                wwwaudio->stop();
-                GAsuido->image().setPicture(ga1hako3Z);
-                suiZEN1->hide();
-                Invoke(Step::Tsui2, 0.09);
-            }
-            break;
-        default:
-            // Turned back on before the water has stopped.
-            CancelInvoke(Step::Tsui2);
-            suiZEN1->show();
-            playOnce(wKaudio);
-            waterOn(*this);
-            break;
+            wwwaudio->stop();
+            GAsuido->image().setPicture(ga1hako3Z);
+            suiZEN1->hide();
+            later(Step::Tsui2, 0.09);
+        }
+        break;
+    default:
+        // Turned back on before the water has stopped.
+        cancel(Step::Tsui2);
+        suiZEN1->show();
+        playOnce(wKaudio);
+        waterOn(*this);
+        break;
     }
 }
 

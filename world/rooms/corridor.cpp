@@ -34,12 +34,8 @@ constexpr Cue kThreat[] = {
 };
 
 constexpr Cue kLever[] = {
-    {100, Step::TrebaOP1},
-    {1000, Step::TrebaOP2},
-    {1800, Step::TrebaOP3},
-    {2600, Step::TrebaOP4},
-    {3400, Step::TrebaOP5},
-    {3600, Step::TrebaOP6},
+    {100, Step::TrebaOP1},  {1000, Step::TrebaOP2}, {1800, Step::TrebaOP3},
+    {2600, Step::TrebaOP4}, {3400, Step::TrebaOP5}, {3600, Step::TrebaOP6},
 };
 
 // clang-format off

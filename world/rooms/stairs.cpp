@@ -20,30 +20,30 @@ constexpr Cue kLockOpens[] = {{900, Step::TOTPkai1}, {1500, Step::TOTPkai2}};
 
 Picture* lampPicture(const GameDirector& d, int suzi) {
     switch (suzi) {
-        case 1:
-            return d.ga1litB;
-        case 2:
-            return d.ga1litY;
-        case 3:
-            return d.ga1litR;
-        case 4:
-            return d.ga1litW;
-        default:
-            return nullptr;
+    case 1:
+        return d.ga1litB;
+    case 2:
+        return d.ga1litY;
+    case 3:
+        return d.ga1litR;
+    case 4:
+        return d.ga1litW;
+    default:
+        return nullptr;
     }
 }
 
 // The lamps lit by presses 2 to 5.
 SceneObject* pressLamp(const GameDirector& d, int press) {
     switch (press) {
-        case 2:
-            return d.OTPm2;
-        case 3:
-            return d.OTPm3;
-        case 4:
-            return d.OTPm4;
-        default:
-            return d.OTPm5;
+    case 2:
+        return d.OTPm2;
+    case 3:
+        return d.OTPm3;
+    case 4:
+        return d.OTPm4;
+    default:
+        return d.OTPm5;
     }
 }
 
@@ -187,7 +187,7 @@ void GameDirector::Theisi2() {
 void GameDirector::wnobu1() {
     ga001->image().setPicture(ga1no1no2);
     playOnce(MONsimeaudio);
-    Invoke(Step::nobumonitaon00, 0.2);
+    later(Step::nobumonitaon00, 0.2);
 }
 
 void GameDirector::nobumonitaon00() { ga001->image().setPicture(ga1no1no1); }
@@ -220,55 +220,55 @@ void GameDirector::wlitWbo() { OTPCounter(4); }
 void GameDirector::OTPCounter(int suzi) {
     playOnce(monPIaudio);
     switch (OTPdoko) {
-        case 0:
-            // A new attempt wipes the lamps of the last one.
-            OTPnum = suzi;
-            OTPdoko = 1;
-            OTPm1->image().setPicture(lampPicture(*this, suzi));
-            OTPans->hide();
-            OTPm6->hide();
-            OTPm1->show();
-            for (SceneObject* lamp : {OTPm2, OTPm3, OTPm4, OTPm5}) lamp->hide();
-            break;
-        case 1:
-        case 2:
-        case 3:
-        case 4: {
-            OTPnum = OTPnum * 10 + suzi;
-            OTPdoko += 1;
-            SceneObject* lamp = pressLamp(*this, OTPdoko);
-            lamp->image().setPicture(lampPicture(*this, suzi));
-            lamp->show();
-            break;
-        }
-        case 5:
-            if (OTPnum == kFirstFive && suzi == kLast) {
-                // The hint stage is set, not raised, as everywhere in the house.
-                HINT1 = 8;
-                bokesi();
-                OTPkai = 1;
-                boOFF();
-                OTPm6->image().setPicture(ga1litR);
-                OTPans->image().setPicture(ga1litOK);
-                OTPm6->show();
-                OTPans->show();
-                playOnce(monOKaudio);
-                // The counters stay at the solution until the back arrow clears them.
-                issueLocked(kLockOpens);
-            } else {
-                OTPdoko = 0;
-                OTPnum = 0;
-                playOnce(hazure2audio);
-                OTPm6->image().setPicture(lampPicture(*this, suzi));
-                OTPm6->show();
-                OTPans->image().setPicture(ga1litER);
-                OTPans->show();
-            }
-            break;
-        default:
+    case 0:
+        // A new attempt wipes the lamps of the last one.
+        OTPnum = suzi;
+        OTPdoko = 1;
+        OTPm1->image().setPicture(lampPicture(*this, suzi));
+        OTPans->hide();
+        OTPm6->hide();
+        OTPm1->show();
+        for (SceneObject* lamp : {OTPm2, OTPm3, OTPm4, OTPm5}) lamp->hide();
+        break;
+    case 1:
+    case 2:
+    case 3:
+    case 4: {
+        OTPnum = OTPnum * 10 + suzi;
+        OTPdoko += 1;
+        SceneObject* lamp = pressLamp(*this, OTPdoko);
+        lamp->image().setPicture(lampPicture(*this, suzi));
+        lamp->show();
+        break;
+    }
+    case 5:
+        if (OTPnum == kFirstFive && suzi == kLast) {
+            // The hint stage is set, not raised, as everywhere in the house.
+            HINT1 = 8;
+            bokesi();
+            OTPkai = 1;
+            boOFF();
+            OTPm6->image().setPicture(ga1litR);
+            OTPans->image().setPicture(ga1litOK);
+            OTPm6->show();
+            OTPans->show();
+            playOnce(monOKaudio);
+            // The counters stay at the solution until the back arrow clears them.
+            issueLocked(kLockOpens);
+        } else {
             OTPdoko = 0;
             OTPnum = 0;
-            break;
+            playOnce(hazure2audio);
+            OTPm6->image().setPicture(lampPicture(*this, suzi));
+            OTPm6->show();
+            OTPans->image().setPicture(ga1litER);
+            OTPans->show();
+        }
+        break;
+    default:
+        OTPdoko = 0;
+        OTPnum = 0;
+        break;
     }
 }
 

@@ -151,7 +151,9 @@ void GameDirector::whako1OPyou() {
         jiyagu1->show();
         suiZEN1->hide();
         break;
-    case 2: drawMirrorBox(); break;
+    case 2:
+        drawMirrorBox();
+        break;
     case 1:
         if (item22[5] == 1) {
             ga001->image().setPicture(ga1hako1X2);
@@ -160,7 +162,8 @@ void GameDirector::whako1OPyou() {
             ga001->image().setPicture(ga1hako1X1);
         }
         break;
-    default: break;
+    default:
+        break;
     }
     donohako1 = 0;
 }
@@ -242,7 +245,7 @@ void GameDirector::keypadKey(int row, int column) {
     hakoSCounter(at + 1);
     const Keypad pad = keypadOf(*this);
     pad.lit[at]->show();
-    Invoke(kKeyFlashOff[at], 0.2);
+    later(kKeyFlashOff[at], 0.2);
 }
 
 void GameDirector::whakoSbo1no1() { keypadKey(1, 1); }

@@ -7,7 +7,7 @@ namespace mansion {
 namespace {
 
 constexpr Cue kEscapeEnding[] = {
-    {500, Step::OPmonitaon1}, {1500, Step::OPmonitaon2}, {2500, Step::OPmonitaon25},
+    {500, Step::OPmonitaon1},  {1500, Step::OPmonitaon2}, {2500, Step::OPmonitaon25},
     {3000, Step::OPmonitaon3}, {4000, Step::OPmonitaon4}, {5000, Step::OPmonitaon5},
     {6000, Step::OPmonitaon6}, {7000, Step::OPmonitaon7}, {12000, Step::OPlast},
 };
@@ -114,7 +114,7 @@ void GameDirector::wnobuKAGI3() {
         // Every other item, the final key included, only rattles the knob.
         ga001->image().setPicture(ga3no1no2);
         playOnce(nobuaudio);
-        Invoke(Step::nobumonitaon1, 0.2);
+        later(Step::nobumonitaon1, 0.2);
         return;
     }
     boOFF();
@@ -169,8 +169,8 @@ void GameDirector::CCC() {
     clearG->image().setPicture(CLga);
     clearG->show();
     AclearG->play("CA");
-    Invoke(Step::rebixyu, 1.2);
-    Invoke(Step::CLbo, 1.3);
+    later(Step::rebixyu, 1.2);
+    later(Step::CLbo, 1.3);
 }
 
 void GameDirector::OPmonitaon8() { last->image().setColour(color2); }

@@ -109,8 +109,8 @@ void GameDirector::drawTable() {
     book4->show();
     // Button 3 is drawn on the table only until it is taken.
     const bool onTable = item22[2] == 0;
-    GABLUEbo->setActive(onTable);
-    BLUEbo->setActive(onTable);
+    GABLUEbo->setShown(onTable);
+    BLUEbo->setShown(onTable);
 }
 
 // The book lying open; its two buttons belong to the guide book.
@@ -205,11 +205,20 @@ void GameDirector::nezi4Turn(int32_t& position, SceneObject* display) {
     playOnce(neziaudio);
     Picture* next = nullptr;
     switch (position) {
-    case 1: next = yaziR; break;
-    case 2: next = yaziS; break;
-    case 3: next = yaziL; break;
-    case 4: next = yaziU; break;
-    default: return;  // out of range: left alone
+    case 1:
+        next = yaziR;
+        break;
+    case 2:
+        next = yaziS;
+        break;
+    case 3:
+        next = yaziL;
+        break;
+    case 4:
+        next = yaziU;
+        break;
+    default:
+        return;  // out of range: left alone
     }
     position = position % 4 + 1;
     display->image().setPicture(next);
@@ -350,25 +359,25 @@ void GameDirector::hako4Counter(int key) {
 void GameDirector::wHboU4() {
     hako4Counter(1);
     tHboU4->setColour(kYellow);
-    Invoke(Step::YYXXU, 0.2);
+    later(Step::YYXXU, 0.2);
 }
 
 void GameDirector::wHboR4() {
     hako4Counter(2);
     tHboR4->setColour(kYellow);
-    Invoke(Step::YYXXR, 0.2);
+    later(Step::YYXXR, 0.2);
 }
 
 void GameDirector::wHboS4() {
     hako4Counter(3);
     tHboS4->setColour(kYellow);
-    Invoke(Step::YYXXS, 0.2);
+    later(Step::YYXXS, 0.2);
 }
 
 void GameDirector::wHboL4() {
     hako4Counter(4);
     tHboL4->setColour(kYellow);
-    Invoke(Step::YYXXL, 0.2);
+    later(Step::YYXXL, 0.2);
 }
 
 void GameDirector::YYXXU() { tHboU4->setColour(kGreen); }
