@@ -191,6 +191,9 @@ void GameDirector::closeBook() {
     boxENon();
     playOnce(mm01Naudio);
     labelKESI();
+    // The tap area goes with the book at 0.5 s: a tap on it before then would type a page whose
+    // end brings the close item back, over the room or over the title the menu leads to.
+    tugiOFF();
     AmbookNO4->play("popB4");
     for (Animation* a : {AmbookNO1, AmbookNO2, AmbookNO3, Ambookm, AnameG, ASSSmoni, ATAP, AhintoG}) a->play("www2");
     KIDOUyou->hide();

@@ -1,10 +1,17 @@
 // The guide book on wall 4's table: opening it, putting it back, the boot-up, the menu popping in
 // and the steps that take the book screen down again.
-#include "director/game_director.h"
+#include "director/stage_sets.h"
 
 namespace mansion {
 
 void GameDirector::wbookON() {
+    // Opened again while the last close still comes down (the close gives the book hotspot back at
+    // its tap): that close ends first, or its steps would take the new opening's screen down.
+    for (Step down : {Step::bookGO5x, Step::bookGO5x2})
+        if (engine().scheduler.pending(stepName(down)) > 0) {
+            cancel(down);
+            down == Step::bookGO5x ? bookGO5x() : bookGO5x2();
+        }
     bokesi();
     playOnce(lightByesaudio);
     MGMG->image().setPicture(MG01A);
@@ -15,6 +22,11 @@ void GameDirector::wbookON() {
     xlabelB->setText(" ");
     // The items are still hidden; the pop-in steps show them.
     menuItemsInteractable(true);
+    // The boot-up locks input and the slots 0.01 s from now; a back arrow or the menu tapped in
+    // the same frame would leave the book booting up over wherever they went. The pictures keep
+    // their times.
+    for (Button* b : lockSet(*this)) b->setInteractable(false);
+    boxEN();
     later(Step::bookGO1, 0.01);
     later(Step::bookGO2, 0.5);
     later(Step::bookGO4, 2.3);

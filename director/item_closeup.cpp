@@ -149,7 +149,9 @@ void GameDirector::wITzen() {
         ITzen->hide();
         batu->hide();
         batuG->hide();
-        issue(kLidSequence);
+        // Under the close-up's lock: a slot's close-up closed while the lid comes off gives back
+        // the slots only, or the menu could leave the lid to open the binder over the title.
+        issueLocked(kLidSequence);
         break;
     default:
         break;

@@ -166,6 +166,21 @@ TEST_F(Book, HotspotOnTheBookOffersBothButtonsAgainOverTheSamePicture) {
 
 // ---- menu ----
 
+// The back arrow or the menu tapped in the frame of the opening once left the room, and the
+// boot-up went on over wherever they led, the title included.
+TEST_F(Book, OpeningTakesTheRoomAndTheSlotsOutOfPlayAtTheTap) {
+    launch({{"boxIN0", 1}, {"item22[0]", 1}});
+    d().boS->show();  // the table close-up's back arrow
+    tap("xbookON");
+    for (const char* other : {"boS", "menu", "box0"}) EXPECT_FALSE(takes(other)) << other;
+    EXPECT_TRUE(lockedOut(d()));
+    // The pictures keep their times.
+    EXPECT_FALSE(d().KIDOUyou->shown());
+    game->advance(3200);
+    for (SceneObject* item : menuItems()) EXPECT_TRUE(item->shown()) << item->name();
+    EXPECT_TRUE(takes("xmbookNO4"));
+}
+
 struct Choice {
     const char* button;
     int own;  // index of the chosen item
@@ -198,6 +213,42 @@ TEST_F(Book, ClosingTakesTheOtherItemsOutOfPlayBeforeTheyLeave) {
     game->advance(3000);
     EXPECT_FALSE(d().mbookQ->shown());
     EXPECT_TRUE(due("bookGO1x2").empty());
+}
+
+// The tap area stays on screen until the book comes down 0.5 s after the close: a tap on it then
+// typed a page whose end brought the close item back, over the title when the menu led there.
+TEST_F(Book, ClosingTakesTheTapAreaOutOfPlayAtOnce) {
+    launch();
+    openToMenu();
+    tap("xmbookNO4");
+    EXPECT_TRUE(d().TAP->shown());
+    EXPECT_FALSE(takes("TAP"));
+    game->advance(3000);
+    EXPECT_FALSE(d().mbookNO4->shown());
+    EXPECT_FALSE(d().TAP->shown());
+    EXPECT_TRUE(unlocked(d()));
+}
+
+// The close gives the book hotspot back at its tap, while the book still comes down: the book
+// opened again then, and its close item tapped in the same frame, left the close's steps to take
+// the new opening down, and no way out of the book.
+TEST_F(Book, OpeningAgainWhileTheCloseComesDownEndsTheCloseFirst) {
+    launch();
+    openToMenu();
+    d().book->show();  // as the back to the menu leaves it
+    tap("xmbookNO4");
+    tap("book");
+    tap("bookON");
+    EXPECT_FALSE(takes("xmbookNO4"));
+    EXPECT_FALSE(d().mbookNO4->shown());
+    game->advance(3200);
+    for (SceneObject* item : menuItems()) EXPECT_TRUE(item->shown()) << item->name();
+    for (SceneObject* o : talkScreen()) EXPECT_TRUE(o->shown()) << o->name();
+    EXPECT_TRUE(samePicture(d().ga001->image().picture(), d().bookON1));
+    tap("xmbookNO4");
+    game->advance(1000);
+    EXPECT_TRUE(unlocked(d()));
+    EXPECT_TRUE(d().book4->shown());
 }
 
 TEST_F(Book, RecordsCommentFollowsTheRateBands) {

@@ -165,7 +165,7 @@ const std::vector<PlayStep> kLampSixthPress = {
 // Waits for: a close-up closed mid-sequence gives back the slots only (leavingMidSequence). After
 // the colour lamps' sixth press the lock's last step put the door's hotspot over the title; after
 // the knob's rattle the room took taps under the return's cover.
-TEST(NoTrapSearch, DISABLED_LeavingARoomsSequenceHalfWay) {
+TEST(NoTrapSearch, LeavingARoomsSequenceHalfWay) {
     const std::vector<PlayStep> knob = {{"start", 0}, {"", 2100},       {"boR", 0}, {"", 40},       {"door4", 0},
                                         {"", 40},     {"doornobu4", 0}, {"", 40},   {"nobuKAI", 0}, {"", 4000}};
     for (const auto& [saved, steps] : {std::pair{kLampSaved, kLampSixthPress},
@@ -180,7 +180,7 @@ const StartState& kApple = startStates()[5];
 const std::vector<PlayStep> kAppleToTheSnake = then(kApple.route, {{"box0", 0}, {"", 40}, {"hebi1", 0}, {"", 6000}});
 
 // Waits for: the apple's use and the snake's record saved together (appleUsedBeforeItsRecord).
-TEST(NoTrapSearch, DISABLED_TheAppleAndItsRecordAreSavedTogether) {
+TEST(NoTrapSearch, TheAppleAndItsRecordAreSavedTogether) {
     const ProbeVerdict v = probeAlong(kApple.saved, kAppleToTheSnake);
     EXPECT_EQ(v.what, "") << scriptOf(v.steps);
 }
@@ -221,7 +221,7 @@ TEST(NoTrap, HowToPagesCloseOnceInOneFrame) {
 
 // Waits for: one tap turns at most one page of the dialogue box (sameFrameTaps). Two taps at the
 // instant the introduction's page 6 opens skipped page 7, and the menu never came.
-TEST(NoTrapSearch, DISABLED_TwoTapsOnTheDialogueBoxTurnOnePage) {
+TEST(NoTrapSearch, TwoTapsOnTheDialogueBoxTurnOnePage) {
     const Saved saved = {{"sixyoki", 1}};
     std::vector<PlayStep> script = {{"start", 0}, {"", 2100},   {"boR", 0}, {"", 40},     {"teble4", 0},
                                     {"", 40},     {"book4", 0}, {"", 40},   {"bookON", 0}};
@@ -242,7 +242,7 @@ const std::vector<PlayStep> kGameOver = {
 
 // Waits for: a tap that starts an end screen's transition takes the other buttons at once
 // (sameFrameTaps): to the title and continue, or to the title and the hint, both ran.
-TEST(NoTrapSearch, DISABLED_GameOverButtonsStartOneTransition) {
+TEST(NoTrapSearch, GameOverButtonsStartOneTransition) {
     for (const auto& p : std::vector<WayOutProbe>{
              {"to the title, then continue 50 ms later", {{"boTAI", 0}, {"", 50}, {"boGOCONTE", 0}}},
              {"to the title and the hint at once", {{"boTAI", 0}, {"boGOz", 0}}},
@@ -272,7 +272,7 @@ TEST(NoTrapSearch, TitleButtonsTappedTogether) {
 
 // Waits for: every record saved the moment it is earned (recordsSavedLate). A quit right after
 // lost the review answer's record, and the mirror's in the battle.
-TEST(NoTrapSearch, DISABLED_RecordsAreSavedTheMomentTheyAreEarned) {
+TEST(NoTrapSearch, RecordsAreSavedTheMomentTheyAreEarned) {
     struct Case {
         const char* what;
         Saved saved;

@@ -286,7 +286,7 @@ struct AwaitingMends {
     // return's cover gives the slots back, and a close-up closed then, the room under the cover.
     bool menuOverAnOpenCloseUp;
 };
-inline constexpr AwaitingMends kAwaitingMends{true, true, true, true, true};
+inline constexpr AwaitingMends kAwaitingMends{false, false, false, false, true};
 
 // Buttons a burst leaves alone while their same-frame taps await a mend.
 inline bool sameFrameTrapAwaitingMend(Game& g, const Button* b) {

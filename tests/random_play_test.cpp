@@ -281,12 +281,31 @@ TEST(NoTrap, TitleHowToPagesAfterTheMenusWereLeftOpen) {
 
 // Bottle 1 in slot 0 and the coin in slot 1: the lid comes off with the coin, report 1 inside.
 const Saved kBottleSaved = {{"sixyoki", 1}, {"boxIN0", 4}, {"boxIN1", 6}, {"item22[3]", 1}, {"item22[5]", 1}};
-// The lid started, the close-up brought back by a slot tap and closed, the menu open over the room.
+// The lid started under the door knob's rattle, whose end gives the room and the menu back while
+// the lid still comes off; the menu open over the room.
 const std::vector<PlayStep> kLidUnderTheMenu = {
-    {"start", 0},  {"", 2100}, {"box0", 0}, {"", 40}, {"box0", 0},  {"", 40},
-    {"ITbinU", 0}, {"", 40},   {"box1", 0}, {"", 40}, {"ITzen", 0}, {"", 40},
-    {"box1", 0},   {"", 40},   {"batu", 0}, {"", 40}, {"menu", 0},  {"", 40},
+    {"start", 0},   {"", 2100}, {"boR", 0},   {"", 40},   {"door4", 0}, {"", 40}, {"doornobu4", 0}, {"", 40},
+    {"nobuKAI", 0}, {"", 40},   {"box0", 0},  {"", 40},   {"box0", 0},  {"", 40}, {"ITbinU", 0},    {"", 40},
+    {"box1", 0},    {"", 40},   {"ITzen", 0}, {"", 1500}, {"menu", 0},  {"", 40},
 };
+
+// A slot's close-up opened and closed while the lid comes off gave the room and the menu back, and
+// the menu left the lid to open the binder under the return's cover: it gives back the slots only.
+TEST(NoTrap, AClosedCloseUpLeavesTheLidItsLock) {
+    const std::vector<PlayStep> steps = {{"start", 0},  {"", 2100}, {"box0", 0}, {"", 40}, {"box0", 0},  {"", 40},
+                                         {"ITbinU", 0}, {"", 40},   {"box1", 0}, {"", 40}, {"ITzen", 0}, {"", 40},
+                                         {"box1", 0},   {"", 40},   {"batu", 0}, {"", 40}};
+    auto g = replayed(kBottleSaved, steps);
+    GameDirector& d = g->director();
+    EXPECT_TRUE(lockedOut(d));
+    for (const char* other : {"menu", "boL"}) EXPECT_FALSE(g->tap(other).delivered) << other;
+    EXPECT_TRUE(d.slotButton(0)->interactable());
+    // The binder comes with report 1, and its close gives the room back.
+    g->advance(7000);
+    ASSERT_EQ(d.repN, 1);
+    ASSERT_TRUE(replay(*g, {{"batu", 0}, {"", 40}, {"menu", 0}, {"", 40}}));
+    EXPECT_TRUE(d.menuT->shown());
+}
 
 // Back to the title while the lid is still coming off: its end opened the binder over the title,
 // and the reader there took the how-to pages' arrows, the title never coming back.
