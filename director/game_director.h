@@ -95,6 +95,7 @@ public:
     // still to run, the lock is the timeline's: closing a close-up gives back the slots only.
     void issueLocked(std::span<const Cue> timeline);
     bool lockedTimelineRunning() const;
+    bool inputHeldElsewhere() const;
     // Cancels every pending call of each step named.
     void cancelEach(std::span<const Step> steps) {
         for (Step s : steps) cancel(s);

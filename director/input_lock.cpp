@@ -56,6 +56,21 @@ bool GameDirector::lockedTimelineRunning() const {
     return false;
 }
 
+// Whatever locked input and is still on screen gives it back itself: a room's sequence still
+// running, the in-game menu (its items, its questions, its how-to pages) or the fade back to the
+// title. A close-up closed under one of them must not unlock the rooms there. All of it is read
+// off the scheduler and the screen, so it cannot outlive what holds the lock.
+bool GameDirector::inputHeldElsewhere() const {
+    const auto pending = [this](Step s) { return engine().scheduler.pending(stepName(s)) > 0; };
+    // Only what can still give input back counts: the menu's how-to pages hold input while their
+    // arrows are up or coming; without them (the report reader's close takes them) they hold nothing.
+    const bool menuUp = (menuOFF->shown() && xmenuOFF->interactable()) ||
+                        (menuKARA == 1 && (TBKr->shown() || pending(Step::TBK001time))) ||
+                        (Ral->shown() && (alYOU == 5 || alYOU == 6));
+    const bool fadingToTitle = pending(Step::ST2C);
+    return lockedTimelineRunning() || menuUp || fadingToTitle;
+}
+
 void GameDirector::issueLocked(std::span<const Cue> timeline) {
     std::erase_if(lockedTimelines_,
                   [&](std::span<const Cue> t) { return t.data() == timeline.data() || !stillToRun(*this, t); });

@@ -58,10 +58,10 @@ void GameDirector::boxONOFF() {
 
 void GameDirector::wbatu() {
     closeItemCloseUp();
-    // A room's sequence running under the lock gives input back itself: the close leaves the
-    // rooms, the arrows and the menu to it, or the menu could leave the sequence running under
-    // the title. The slots were never locked.
-    if (lockedTimelineRunning())
+    // A room's sequence, the menu or the fade to the title gives input back itself: the close
+    // leaves the rooms, the arrows and the menu to it, or the menu could leave a sequence running
+    // under the title, or the rooms take taps under the menu or the fade's cover.
+    if (inputHeldElsewhere())
         SAVE();
     else
         boON();

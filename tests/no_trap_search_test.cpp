@@ -36,8 +36,7 @@ struct ProbeVerdict {
 
 // Replays `prefix`, then the probe; checks the relaunch of the save the probe's close-up forced,
 // then what the probe left once every sequence has ended.
-ProbeVerdict probe(const Saved& saved, const std::vector<PlayStep>& prefix, const WayOutProbe& p,
-                   const AwaitingMends& awaiting) {
+ProbeVerdict probe(const Saved& saved, const std::vector<PlayStep>& prefix, const WayOutProbe& p) {
     auto trial = prefix;
     auto g = replayed(saved, prefix);
     for (size_t i = 0; i < p.steps.size(); ++i) {
@@ -50,7 +49,7 @@ ProbeVerdict probe(const Saved& saved, const std::vector<PlayStep>& prefix, cons
         if (p.forcedSaveAt != 0 && i + 1 == p.forcedSaveAt) {
             auto relaunched = startedGame(savedValues(*g));
             const NeededItem* lost = lostItem(relaunched->director());
-            if (lost && !(awaiting.appleUsedBeforeItsRecord && lost->number == 7))
+            if (lost)
                 return {"after the save " + std::string(p.what) + " forced and a relaunch, " + lostItemText(*lost),
                         trial};
         }
@@ -73,7 +72,6 @@ ProbeVerdict probe(const Saved& saved, const std::vector<PlayStep>& prefix, cons
 // Probes every state it is handed once; the first fault found stops it.
 struct Prober {
     const Saved& saved;
-    AwaitingMends awaiting = kAwaitingMends;
     std::set<size_t> probed;  // states already probed
     ProbeVerdict found;
     std::vector<WayOutProbe> extra = {};  // tried after the ways out
@@ -81,17 +79,10 @@ struct Prober {
 
     bool at(Game& g, const std::vector<PlayStep>& steps) {
         if (!probed.insert(fingerprint(g)).second) return true;
-        const bool midSequence = lockedOut(g.director()) && g.engine().scheduler.pending() > 0;
         auto probes = waysOut ? wayOutProbes(g.director()) : std::vector<WayOutProbe>{};
         probes.insert(probes.end(), extra.begin(), extra.end());
         for (const WayOutProbe& p : probes) {
-            // The menu over an open close-up: awaiting its mend.
-            if (awaiting.menuOverAnOpenCloseUp && g.director().batu->shown() && p.steps.front().tap == "menu") continue;
-            // A close-up closed mid-sequence, then away: awaiting its mend.
-            if (awaiting.leavingMidSequence && midSequence && p.steps.size() > p.forcedSaveAt + 2 &&
-                p.forcedSaveAt != 0)
-                continue;
-            found = probe(saved, steps, p, awaiting);
+            found = probe(saved, steps, p);
             if (!found.what.empty()) return false;
         }
         return true;
@@ -103,7 +94,7 @@ struct Prober {
 // fault found, if any.
 ProbeVerdict probeAlong(const Saved& saved, const std::vector<PlayStep>& script, std::vector<WayOutProbe> extra = {},
                         bool waysOut = true) {
-    Prober prober{saved, AwaitingMends{}, {}, {}, std::move(extra), waysOut};
+    Prober prober{saved, {}, {}, std::move(extra), waysOut};
     auto g = startedGame(saved);
     std::vector<PlayStep> steps;
     Scheduler& clock = g->engine().scheduler;
@@ -136,8 +127,8 @@ TEST(NoTrapSearch, WaysOutAtEveryStepOfTimedSequences) {
         const Saved& saved = from.saved;
         PlayRun run{seed.value + r, from.name, saved, from.route};
         std::mt19937_64 rng(run.seed);
-        Prober prober{saved, kAwaitingMends, {}, {}};
-        PlayStyle style{true, midSequenceTrapAwaitingMend, sameFrameTrapAwaitingMend, {}};
+        Prober prober{saved, {}, {}};
+        PlayStyle style{true, {}};
         style.atSequenceStep = [&](Game& g, const std::vector<PlayStep>& steps) { return prober.at(g, steps); };
         std::map<std::string, int> tapped;
         style.tapped = &tapped;
@@ -153,8 +144,7 @@ TEST(NoTrapSearch, WaysOutAtEveryStepOfTimedSequences) {
     }
 }
 
-// The known traps the search finds by itself, each waiting for its mend (see AwaitingMends in
-// play_support.h). Enable each once its mend is in.
+// Traps the search found by itself, each mended: the search must keep finding none of them.
 const Saved kLampSaved = {{"sixyoki", 1}, {"bookHHH", 999}, {"boxIN0", 6}, {"item22[5]", 1}};
 const std::vector<PlayStep> kLampSixthPress = {
     {"start", 0},      {"", 2100}, {"kaidan1", 0}, {"", 40}, {"tobira1", 0}, {"", 40},   {"Ktobira1", 0}, {"", 40},
@@ -162,8 +152,8 @@ const std::vector<PlayStep> kLampSixthPress = {
     {"litRbo", 0},     {"", 40},   {"litBbo", 0},  {"", 40}, {"litRbo", 0},  {"", 4000},
 };
 
-// Waits for: a close-up closed mid-sequence gives back the slots only (leavingMidSequence). After
-// the colour lamps' sixth press the lock's last step put the door's hotspot over the title; after
+// A close-up closed in the middle of a room's sequence gives back the slots only. After the
+// colour lamps' sixth press the lock's last step put the door's hotspot over the title; after
 // the knob's rattle the room took taps under the return's cover.
 TEST(NoTrapSearch, LeavingARoomsSequenceHalfWay) {
     const std::vector<PlayStep> knob = {{"start", 0}, {"", 2100},       {"boR", 0}, {"", 40},       {"door4", 0},
@@ -179,7 +169,8 @@ TEST(NoTrapSearch, LeavingARoomsSequenceHalfWay) {
 const StartState& kApple = startStates()[5];
 const std::vector<PlayStep> kAppleToTheSnake = then(kApple.route, {{"box0", 0}, {"", 40}, {"hebi1", 0}, {"", 6000}});
 
-// Waits for: the apple's use and the snake's record saved together (appleUsedBeforeItsRecord).
+// The apple's use and the snake's record reach the store together: a save between them once lost
+// both.
 TEST(NoTrapSearch, TheAppleAndItsRecordAreSavedTogether) {
     const ProbeVerdict v = probeAlong(kApple.saved, kAppleToTheSnake);
     EXPECT_EQ(v.what, "") << scriptOf(v.steps);
@@ -219,8 +210,8 @@ TEST(NoTrap, HowToPagesCloseOnceInOneFrame) {
     EXPECT_TRUE(canLeave(*g));
 }
 
-// Waits for: one tap turns at most one page of the dialogue box (sameFrameTaps). Two taps at the
-// instant the introduction's page 6 opens skipped page 7, and the menu never came.
+// One tap turns at most one page of the dialogue box. Two taps at the instant the introduction's page 6 opens skipped
+// page 7, and the menu never came.
 TEST(NoTrapSearch, TwoTapsOnTheDialogueBoxTurnOnePage) {
     const Saved saved = {{"sixyoki", 1}};
     std::vector<PlayStep> script = {{"start", 0}, {"", 2100},   {"boR", 0}, {"", 40},     {"teble4", 0},
@@ -240,8 +231,8 @@ const std::vector<PlayStep> kGameOver = {
     {"saku1", 0}, {"Ltobira", 0}, {"Loku", 0},    {"LbaOK", 0},   {"", 14100},        {"BAok", 0},    {"", 26000},
 };
 
-// Waits for: a tap that starts an end screen's transition takes the other buttons at once
-// (sameFrameTaps): to the title and continue, or to the title and the hint, both ran.
+// A tap that starts an end screen's transition takes the other buttons at once: to the title and
+// continue, or to the title and the hint, once both ran.
 TEST(NoTrapSearch, GameOverButtonsStartOneTransition) {
     for (const auto& p : std::vector<WayOutProbe>{
              {"to the title, then continue 50 ms later", {{"boTAI", 0}, {"", 50}, {"boGOCONTE", 0}}},
@@ -251,7 +242,7 @@ TEST(NoTrapSearch, GameOverButtonsStartOneTransition) {
         SCOPED_TRACE(p.what);
         auto g = replayed(kBattleSaved, kGameOver);
         ASSERT_TRUE(g->director().xboTAI->interactable() && g->director().boTAI->shown());
-        const ProbeVerdict v = probe(kBattleSaved, kGameOver, p, AwaitingMends{});
+        const ProbeVerdict v = probe(kBattleSaved, kGameOver, p);
         EXPECT_EQ(v.what, "") << scriptOf(v.steps);
     }
 }
@@ -265,13 +256,13 @@ TEST(NoTrapSearch, TitleButtonsTappedTogether) {
             for (const char* second : buttons)
                 for (int64_t apart : {0, 10}) {
                     const WayOutProbe p{"title buttons together", {{first, 0}, {"", apart}, {second, 0}}};
-                    const ProbeVerdict v = probe(saved, {}, p, AwaitingMends{});
+                    const ProbeVerdict v = probe(saved, {}, p);
                     EXPECT_EQ(v.what, "") << scriptOf(v.steps);
                 }
 }
 
-// Waits for: every record saved the moment it is earned (recordsSavedLate). A quit right after
-// lost the review answer's record, and the mirror's in the battle.
+// Every record is saved the moment it is earned. A quit right after once lost the review answer's record, and the
+// mirror's in the battle.
 TEST(NoTrapSearch, RecordsAreSavedTheMomentTheyAreEarned) {
     struct Case {
         const char* what;
@@ -293,11 +284,11 @@ TEST(NoTrapSearch, RecordsAreSavedTheMomentTheyAreEarned) {
     }
 }
 
-// Waits for: a mend of what menuOverAnOpenCloseUp holds back (none yet). The snake's threat
-// ends under the coin's close-up and gives the menu back over it; the menu's how-to pages are
-// opened there and the close-up closed while they come in: the room comes back, then the pages
-// open over it and their arrows take taps in the room.
-TEST(NoTrapSearch, DISABLED_HowToPagesFromTheMenuOverAnOpenCloseUp) {
+// The snake's threat ends under the coin's close-up and gives the menu back over it; the menu's
+// how-to pages are opened there and the close-up closed while they come in. The close once gave
+// the room back under the pages, their arrows and the room taking taps together; a room sequence
+// started then could outlive a return to the title.
+TEST(NoTrapSearch, HowToPagesFromTheMenuOverAnOpenCloseUp) {
     const std::vector<PlayStep> steps = then(kApple.route, {{"hebi1", 0},
                                                             {"", 40},
                                                             {"box1", 0},

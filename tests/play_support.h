@@ -187,9 +187,6 @@ inline std::vector<WayOutProbe> wayOutProbes(const GameDirector& d) {
 // 10 ms apart (two fingers, or lines pasted into the terminal), each on what takes a tap then.
 struct PlayStyle {
     bool bursts = true;
-    // Buttons every tap, or a burst's taps, leave alone (see the switch of traps awaiting a mend).
-    bool (*tapSkips)(Game&, const Button*) = nullptr;
-    bool (*burstSkips)(Game&, const Button*) = nullptr;
     // Called after a tap that leaves steps pending, and after every step of a timed sequence
     // that a wait runs (the wait is cut at each due step). False stops the run.
     std::function<bool(Game&, const std::vector<PlayStep>&)> atSequenceStep;
@@ -205,8 +202,7 @@ inline bool playRandomStep(Game& g, std::mt19937_64& rng, std::vector<PlayStep>&
     constexpr int64_t kTapGapMs = 40;
     constexpr int64_t kWaits[] = {100, 300, 700, 1500, 4000};
     std::vector<std::string> names;
-    for (const Button* b : g.tappable())
-        if (!style.tapSkips || !style.tapSkips(g, b)) names.push_back(b->owner().name());
+    for (const Button* b : g.tappable()) names.push_back(b->owner().name());
     if (names.empty() || rng() % 4 == 0) {
         int64_t left = kWaits[rng() % std::size(kWaits)];
         if (!style.atSequenceStep) {
@@ -230,9 +226,7 @@ inline bool playRandomStep(Game& g, std::mt19937_64& rng, std::vector<PlayStep>&
         const int64_t apart = rng() % 2 ? 0 : 10;
         for (int t = 0; t < taps; ++t) {
             std::vector<std::string> open;
-            for (const Button* b : g.tappable())
-                if ((!style.tapSkips || !style.tapSkips(g, b)) && (!style.burstSkips || !style.burstSkips(g, b)))
-                    open.push_back(b->owner().name());
+            for (const Button* b : g.tappable()) open.push_back(b->owner().name());
             if (open.empty()) break;
             steps.push_back({open[rng() % open.size()], 0});
             if (!g.tap(steps.back().tap).delivered) return false;
@@ -264,52 +258,6 @@ inline bool playRandomStep(Game& g, std::mt19937_64& rng, std::vector<PlayStep>&
     steps.push_back({"", kTapGapMs});
     g.advance(kTapGapMs);
     return true;
-}
-
-// Traps known to random play and mended elsewhere; each `true` keeps random play from springing
-// its class, so that the runs pass until the mend is in. Set each to false once its mend is merged
-// (and enable the DISABLED_ cases in no_trap_search_test.cpp that name it).
-struct AwaitingMends {
-    // Two taps in one frame running two transitions: the dialogue box, the title's buttons and
-    // the end screens' seven.
-    bool sameFrameTaps;
-    // A close-up closed in the middle of a room's timed sequence giving the room, the menu and
-    // the return to the title back before the sequence ends.
-    bool leavingMidSequence;
-    // The apple used up at the snake gate 4.1 s before its record: a save in between loses both.
-    bool appleUsedBeforeItsRecord;
-    // Records earned but saved only by the next save.
-    bool recordsSavedLate;
-    // Not mended yet, found by random play: a room's sequence that ends under an open close-up
-    // gives the menu back over it. The menu's how-to pages opened there, and the close-up closed
-    // while they come in, put the pages' arrows over the room; the report reader closed under the
-    // return's cover gives the slots back, and a close-up closed then, the room under the cover.
-    bool menuOverAnOpenCloseUp;
-};
-inline constexpr AwaitingMends kAwaitingMends{false, false, false, false, true};
-
-// Buttons a burst leaves alone while their same-frame taps await a mend.
-inline bool sameFrameTrapAwaitingMend(Game& g, const Button* b) {
-    if (!kAwaitingMends.sameFrameTaps) return false;
-    const GameDirector& d = g.director();
-    for (const Button* known : {d.xTAP, d.xhazimekara, d.xstart, d.xhKOUKOU, d.xReviewBO, d.xSNS, d.xboTAI, d.xboTAI2,
-                                d.xboCma, d.xboCre, d.xboGOCONTE, d.xboGOs, d.xboGOz})
-        if (b == known) return true;
-    return false;
-}
-
-// The menu left alone over an open close-up, until that mend is in.
-inline bool menuOverCloseUpAwaitingMend(const GameDirector& d, const Button* b) {
-    return kAwaitingMends.menuOverAnOpenCloseUp && b == d.xmenu && d.batu->shown();
-}
-
-// The close-up's close left alone while a sequence that locked the room still runs, and the
-// menu over an open close-up, until those mends are in.
-inline bool midSequenceTrapAwaitingMend(Game& g, const Button* b) {
-    GameDirector& d = g.director();
-    if (menuOverCloseUpAwaitingMend(d, b)) return true;
-    if (g.engine().scheduler.pending() == 0 || !lockedOut(d)) return false;
-    return kAwaitingMends.leavingMidSequence && b == d.xbatu;
 }
 
 // A run length or seed from the environment: digits only, within range. A value that is no

@@ -33,7 +33,7 @@ TEST(RandomPlay, NothingBreaksAndThePlayerCanAlwaysGetOut) {
     ASSERT_EQ(seed.error, "");
     ASSERT_EQ(runs.error, "");
     constexpr int kStepsPerRun = 160;
-    const PlayStyle style{true, midSequenceTrapAwaitingMend, sameFrameTrapAwaitingMend, {}};
+    const PlayStyle style{true, {}};
     for (uint64_t r = 0; r < runs.value; ++r) {
         const StartState& from = startStates()[r % startStates().size()];
         const Saved& saved = from.saved;
@@ -55,10 +55,8 @@ TEST(RandomPlay, NothingBreaksAndThePlayerCanAlwaysGetOut) {
             ASSERT_TRUE(playRandomStep(*g, rng, run.steps, style)) << run.report("a tappable object refused");
             const std::string why = broken(*g);
             ASSERT_TRUE(why.empty()) << run.report(why);
-            if (!kAwaitingMends.recordsSavedLate) {
-                const std::string unsaved = unsavedRecord(*g);
-                ASSERT_TRUE(unsaved.empty()) << run.report(unsaved);
-            }
+            const std::string unsaved = unsavedRecord(*g);
+            ASSERT_TRUE(unsaved.empty()) << run.report(unsaved);
         }
         if (!wayOut(saved, run.steps, kSearchDepth)) {
             // A trap keeps the player for good: find the step that sprang it.

@@ -307,6 +307,42 @@ TEST_F(TitleMenu, HowToItemShowsTheViewerOverTheLockedGame) {
     EXPECT_EQ(dueTimes(*game, "TBK001time"), at(game->engine().scheduler.now() + 1000));
 }
 
+// The menu reached over an open close-up (report 5's step gives input back under its binder):
+// closing the close-up under the menu, its questions, its how-to pages or the fade to the title
+// gives the rooms nothing back, since what holds the lock gives it back itself.
+TEST_F(TitleMenu, ACloseUpClosedUnderTheMenuOrTheFadeLeavesTheRoomsLocked) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> taps;
+        int64_t thenMs;
+    };
+    const Case cases[] = {
+        {"the menu's items", {"menu"}, 40},
+        {"the review question", {"menu", "menuK"}, 40},
+        {"the title question", {"menu", "menuT"}, 40},
+        {"the how-to pages coming in", {"menu", "menuA"}, 300},
+        {"the how-to pages", {"menu", "menuA"}, 1500},
+        {"the fade to the title", {"menu", "menuT", "Ral"}, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto fresh = startedGame(kGameInProgress);
+        GameDirector& g = fresh->director();
+        ASSERT_TRUE(fresh->tap("start").delivered);
+        fresh->advance(2000);
+        g.Theisi3();
+        ASSERT_TRUE(g.batu->shown());
+        for (const char* n : c.taps) {
+            ASSERT_TRUE(fresh->tap(n).delivered) << n;
+            fresh->advance(40);
+        }
+        fresh->advance(c.thenMs);
+        ASSERT_TRUE(fresh->tap("batu").delivered);
+        EXPECT_TRUE(lockedOut(g));
+        EXPECT_FALSE(g.xmenu->interactable());
+    }
+}
+
 // A room's step that gives input back while a close-up is open leaves the menu in reach over the
 // close-up; the menu's how-to pages over it, the close-up closed under them, the menu reached
 // again and left for the title: the pages closed during the fade once brought the menu back over
