@@ -69,15 +69,15 @@ void send(int fd, Message m) {
     ::_exit(0);
 }
 
+// A save of a game in progress, so that continue takes the tap.
+void writeGameInProgress(const fs::path& file) { SqlitePreferences::open(file.string())->setInt("sixyoki", 1); }
+
 TEST(StoreKill, EveryRelaunchContinuesFromACompletedSave) {
     const mansion::testing::ScratchDir scratch("mansion-kill");
     const fs::path& dir = scratch.path();
     ASSERT_FALSE(dir.empty());
     const fs::path file = dir / "progress.db";
-    {
-        auto store = SqlitePreferences::open(file.string());
-        store->setInt("sixyoki", 1);  // a game in progress, so that continue takes the tap
-    }
+    writeGameInProgress(file);
     const std::vector<SceneSource> scene = testing::sceneSources();
 
     std::mt19937 rng(20261229);
@@ -234,10 +234,7 @@ TEST(StoreKill, PausesAndIdleMomentsFoldTheLogAndTapsDoNot) {
     const fs::path& dir = scratch.path();
     ASSERT_FALSE(dir.empty());
     const fs::path file = dir / "progress.db";
-    {
-        auto store = SqlitePreferences::open(file.string());
-        store->setInt("sixyoki", 1);
-    }
+    writeGameInProgress(file);
     // What the file holds without its log.
     auto inTheFile = [&](const std::string& key) {
         const fs::path copy = dir / "copy.db";
