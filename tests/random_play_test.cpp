@@ -231,7 +231,7 @@ TEST(NoTrap, GuideBookTimelinesDoNotOverlap) {
     }
 }
 
-// The menu's how-to pages left open when a close-up's close unlocked the room under them: their
+// The menu's how-to pages opened over an open close-up and the menu left for the title: their
 // flag once made their own close on the title, or the title's how-to pages later, bring the
 // in-game menu up over the title.
 TEST(NoTrap, TitleHowToPagesAfterTheMenusWereLeftOpen) {
@@ -256,10 +256,16 @@ TEST(NoTrap, TitleHowToPagesAfterTheMenusWereLeftOpen) {
         {"", 40},
         {"menuA", 0},
         {"", 1100},
+        // The close-up's close no longer gives the room back under the pages: they close back
+        // to the menu.
         {"batu", 0},
         {"", 40},
-        {"menu", 0},
-        {"", 40},
+        {"TBKr", 0},
+        {"", 300},
+        {"TBKr", 0},
+        {"", 300},
+        {"TBKr", 0},
+        {"", 1000},
         {"menuT", 0},
         {"", 40},
         {"Ral", 0},

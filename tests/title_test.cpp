@@ -378,6 +378,10 @@ TEST_F(TitleMenu, LeavingForTheTitleTakesTheHowToPagesLeftOpenUnderTheMenu) {
             ASSERT_TRUE(g.batu->shown());
             ASSERT_TRUE(g.xmenu->interactable());
             taps({"menu", "menuA", "batu"});
+            // The close leaves the rooms to the pages; a room's step giving input back under
+            // them still puts the menu in reach.
+            EXPECT_FALSE(g.xmenu->interactable());
+            g.boON();
             game->advance(pagesUpMs);
             taps({"menu", "menuT", "Ral"});
             for (const char* n : {"TBKr", "TBKr", "TBKr"}) {
