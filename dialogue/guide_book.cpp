@@ -1,6 +1,6 @@
 // The guide book on wall 4's table: opening it, putting it back, the boot-up, the menu popping in
 // and the steps that take the book screen down again.
-#include "director/stage_sets.h"
+#include "director/game_director.h"
 
 namespace mansion {
 
@@ -8,7 +8,7 @@ void GameDirector::wbookON() {
     // Opened again while the last close still comes down (the close gives the book hotspot back at
     // its tap): that close ends first, or its steps would take the new opening's screen down.
     for (Step down : {Step::bookGO5x, Step::bookGO5x2})
-        if (engine().scheduler.pending(stepName(down)) > 0) {
+        if (isPending(down)) {
             cancel(down);
             down == Step::bookGO5x ? bookGO5x() : bookGO5x2();
         }
@@ -25,7 +25,7 @@ void GameDirector::wbookON() {
     // The boot-up locks input and the slots 0.01 s from now; a back arrow or the menu tapped in
     // the same frame would leave the book booting up over wherever they went. The pictures keep
     // their times.
-    for (Button* b : lockSet(*this)) b->setInteractable(false);
+    lockInteractable(false);
     boxEN();
     later(Step::bookGO1, 0.01);
     later(Step::bookGO2, 0.5);

@@ -87,6 +87,8 @@ public:
     void later(Step step, double seconds) { engine_.scheduler.later(stepName(step), seconds); }
     void cancel(Step step) { engine_.scheduler.cancel(stepName(step)); }
     void laterMs(Step step, int32_t ms) { engine_.scheduler.laterMs(stepName(step), ms); }
+    // Whether a call of the step is still to run.
+    bool isPending(Step step) const { return engine_.scheduler.pending(stepName(step)) > 0; }
     // Issues every call of a timeline at once, in table order.
     void issue(std::span<const Cue> timeline) {
         for (const Cue& c : timeline) laterMs(c.step, c.ms);

@@ -13,14 +13,18 @@ std::span<SceneObject* const> overlayClearingSet(const GameDirector& d) {
     return d.engine().scene.set(SceneSet::Overlays);
 }
 
+void GameDirector::lockInteractable(bool on) {
+    for (Button* b : lockSet(*this)) b->setInteractable(on);
+}
+
 void GameDirector::boOFF() {
     SAVE();
-    for (Button* b : lockSet(*this)) b->setInteractable(false);
+    lockInteractable(false);
 }
 
 void GameDirector::boON() {
     SAVE();
-    for (Button* b : lockSet(*this)) b->setInteractable(true);
+    lockInteractable(true);
 }
 
 void GameDirector::bokesi() {
@@ -42,7 +46,7 @@ namespace {
 
 bool stillToRun(const GameDirector& d, std::span<const Cue> timeline) {
     for (const Cue& c : timeline)
-        if (d.engine().scheduler.pending(GameDirector::stepName(c.step)) > 0) return true;
+        if (d.isPending(c.step)) return true;
     return false;
 }
 
@@ -61,13 +65,12 @@ bool GameDirector::lockedTimelineRunning() const {
 // title. A close-up closed under one of them must not unlock the rooms there. All of it is read
 // off the scheduler and the screen, so it cannot outlive what holds the lock.
 bool GameDirector::inputHeldElsewhere() const {
-    const auto pending = [this](Step s) { return engine().scheduler.pending(stepName(s)) > 0; };
     // Only what can still give input back counts: the menu's how-to pages hold input while their
     // arrows are up or coming; without them (the report reader's close takes them) they hold nothing.
     const bool menuUp = (menuOFF->shown() && xmenuOFF->interactable()) ||
-                        (menuKARA == 1 && (TBKr->shown() || pending(Step::TBK001time))) ||
+                        (menuKARA == 1 && (TBKr->shown() || isPending(Step::TBK001time))) ||
                         (Ral->shown() && (alYOU == 5 || alYOU == 6));
-    const bool fadingToTitle = pending(Step::ST2C);
+    const bool fadingToTitle = isPending(Step::ST2C);
     return lockedTimelineRunning() || menuUp || fadingToTitle;
 }
 

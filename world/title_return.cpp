@@ -11,8 +11,8 @@ void GameDirector::fadeTo(Step destination) {
 }
 
 void GameDirector::fadeToTitle() {
-    // The menu's how-to pages go with the menu: left open, when a close-up's close unlocked the
-    // room under them and the menu was reached again, their close during the fade would bring the
+    // The menu's how-to pages go with the menu: left open, when a room's step gave input back
+    // under them and the menu was reached again, their close during the fade would bring the
     // menu back, and it would stay over the title.
     if (menuKARA == 1) {
         cancel(Step::TBK001time);
