@@ -18,7 +18,7 @@ using Args = std::vector<std::string>;
 
 void tapCommand(Host& h, const Args& a) {
     const std::string& name = a[0];
-    if (!h.game().isTapTarget(name)) return h.error("unknown object \"" + name + "\"");
+    if (!h.game().isTapTarget(name)) return h.error("unknown object \"" + excerpt(name) + "\"");
     Game::TapResult r = h.game().tap(name);
     if (!r.delivered) h.out() << "refused: " << r.message << "\n";
 }
@@ -37,9 +37,10 @@ bool parseSeconds(const std::string& text, std::optional<int64_t>& ms) {
 
 void waitCommand(Host& h, const Args& a) {
     std::optional<int64_t> ms;
-    if (!parseSeconds(a[0], ms)) return h.error("wait takes a number of seconds such as 2.5, not \"" + a[0] + "\"");
+    if (!parseSeconds(a[0], ms))
+        return h.error("wait takes a number of seconds such as 2.5, not \"" + excerpt(a[0]) + "\"");
     if (!ms || !h.game().engine().scheduler.canAdvanceBy(*ms))
-        return h.error("wait " + a[0] + ": the game clock would pass its end; nothing was run");
+        return h.error("wait " + excerpt(a[0]) + ": the game clock would pass its end; nothing was run");
     h.letTimePass(*ms);
 }
 
@@ -47,13 +48,13 @@ void showCommand(Host& h, const Args&) { h.printScreen(); }
 
 void getCommand(Host& h, const Args& a) {
     auto value = fieldText(h.game().director(), a[0]);
-    if (!value) return h.error("unknown field \"" + a[0] + "\"");
+    if (!value) return h.error("unknown field \"" + excerpt(a[0]) + "\"");
     h.out() << a[0] << "=" << *value << "\n";
 }
 
 void lookCommand(Host& h, const Args& a) {
     const SceneObject* o = h.objectNamed(a[0]);
-    if (!o) return h.error("unknown object \"" + a[0] + "\"");
+    if (!o) return h.error("unknown object \"" + excerpt(a[0]) + "\"");
     h.out() << lookLine(a[0], *o) << "\n";
 }
 
@@ -76,7 +77,7 @@ void netCommand(Host& h, const Args& a) {
     else if (a[0] == "local")
         r = Reachability::ViaLocalNetwork;
     else
-        return h.error("net takes off, carrier or local, not \"" + a[0] + "\"");
+        return h.error("net takes off, carrier or local, not \"" + excerpt(a[0]) + "\"");
     h.game().engine().network.set(r);
 }
 

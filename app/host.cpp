@@ -39,7 +39,10 @@ Host::Host(Game& game, Mode mode, std::ostream& out, std::ostream& err)
 void Host::error(const std::string& what) {
     ++errors_;
     out_.flush();
-    err_ << "line " << lineNo_ << ": " << what << std::endl;
+    // A script's line has a number worth naming; a typed one does not. One piece, so that a
+    // stream that flushes at every insertion still prints one line.
+    const std::string text = (mode_ == Mode::Script ? "line " + std::to_string(lineNo_) + ": " : "") + what + "\n";
+    err_ << text << std::flush;
 }
 
 void Host::letTimePass(int64_t ms) {
@@ -91,7 +94,7 @@ bool Host::execute(std::string_view line, int lineNo) {
     if (w.empty() || w[0][0] == '#') return true;
     const Command* c = findCommand(w[0]);
     if (!c) {
-        error("unknown command \"" + w[0] + "\"");
+        error("unknown command \"" + excerpt(w[0]) + "\"");
         return true;
     }
     std::vector<std::string> args(w.begin() + 1, w.end());

@@ -36,7 +36,7 @@ public:
     Game& game() { return game_; }
     std::ostream& out() { return out_; }
     Mode mode() const { return mode_; }
-    // Reports an error about the current line ("line 3: ...") and counts it.
+    // Reports an error about the current line and counts it (in a script "line 3: ...").
     void error(const std::string& what);
     int errors() const { return errors_; }
     // Real or scripted time reaching the game (a paused game lets none of it pass).

@@ -134,6 +134,15 @@ size_t displayWidth(std::string_view text) {
     return width;
 }
 
+std::string excerpt(std::string_view typed) {
+    // Enough to recognise a name; a pasted page would bury the message.
+    constexpr size_t kChars = 32;
+    size_t i = 0;
+    for (size_t n = 0; n < kChars && i < typed.size(); ++n) nextCodePoint(typed, i);
+    if (i == typed.size()) return std::string(typed);
+    return std::string(typed.substr(0, i)) + "…";
+}
+
 std::vector<std::string> wrapNames(const std::string& line, size_t width) {
     if (width == 0 || displayWidth(line) <= width) return {line};
     const size_t colon = line.find(": ");

@@ -41,6 +41,10 @@ std::vector<std::string> wrapNames(const std::string& line, size_t width);
 // One line about one object: "NAME shown=1 picture=F01 interactable=0 colour=1,1,1,1 text=\"0%\"".
 std::string lookLine(const std::string& name, const SceneObject& object);
 
+// What a message quotes of a typed word: the word, or when it is long its first characters and "…",
+// cut between characters.
+std::string excerpt(std::string_view typed);
+
 // A label text on one line: quotes, backslashes and line breaks escaped.
 std::string quoted(const std::string& text);
 

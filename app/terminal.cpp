@@ -83,6 +83,8 @@ Terminal::Terminal(int in, int out, Completion complete)
 }
 
 Terminal::~Terminal() {
+    out_.finish();
+    err_.finish();
     hide();
     if (el_) el_end(el_);
     if (history_) history_end(history_);
@@ -287,10 +289,20 @@ std::streamsize Terminal::Sink::xsputn(const char* s, std::streamsize n) {
 }
 
 int Terminal::Sink::sync() {
+    // Only whole lines go above the input line: a stream that flushes at every insertion (the
+    // error stream does) would otherwise print each piece of a line as a line of its own.
+    const size_t end = pending_.rfind('\n');
+    if (end == std::string::npos) return 0;
+    std::string text = pending_.substr(0, end + 1);
+    pending_.erase(0, end + 1);
+    term_.print(fd_, std::move(text));
+    return 0;
+}
+
+void Terminal::Sink::finish() {
     std::string text;
     text.swap(pending_);
     term_.print(fd_, std::move(text));
-    return 0;
 }
 
 }  // namespace mansion

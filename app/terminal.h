@@ -67,6 +67,8 @@ private:
     class Sink : public std::streambuf {
     public:
         Sink(Terminal& t, int fd) : term_(t), fd_(fd) {}
+        // Prints what is left of an unfinished line.
+        void finish();
 
     protected:
         int_type overflow(int_type c) override;

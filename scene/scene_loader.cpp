@@ -112,6 +112,16 @@ private:
         return *o;
     }
 
+    // A label field, or an object whose words only the scene gives (the network notice): it
+    // gets a label of its own.
+    TextLabel& labelArg(const std::string& name) const {
+        if (const FieldInfo* f = findField(name); f && f->kind == FieldKind::Label)
+            return *(d_.*std::get<TextLabel * GameDirector::*>(f->member));
+        SceneObject* o = scene_.object(name);
+        if (!o) fail(name, "not a text label field or a scene object");
+        return o->label() ? *o->label() : o->addLabel();
+    }
+
     template <class T>
     T* fieldRef(const std::string& name, FieldKind kind, const char* what) const {
         const FieldInfo* f = findField(name);
@@ -177,7 +187,7 @@ private:
         } else if (cmd == "text") {
             expectArgs(2);
             if (!isString(tokens_[2])) fail(tokens_[2], "expected a quoted text");
-            fieldRef<TextLabel>(tokens_[1], FieldKind::Label, "text label")->setText(tokens_[2].substr(1));
+            labelArg(tokens_[1]).setText(tokens_[2].substr(1));
         } else if (cmd == "colour") {
             expectArgs(5);
             Colour c{floatValue(tokens_[2]), floatValue(tokens_[3]), floatValue(tokens_[4]), floatValue(tokens_[5])};

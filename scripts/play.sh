@@ -8,7 +8,8 @@ bash "$root/scripts/setup.sh" >&2
 if [ ! -f "$root/build/CMakeCache.txt" ]; then
     generator=()
     command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
-    cmake -S "$root" -B "$root/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
+    # The game alone: the tests and the benchmarks need packages that playing does not.
+    cmake -S "$root" -B "$root/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >&2
 fi
 cmake --build "$root/build" --target mansion -j "$(nproc 2>/dev/null || echo 2)" >&2
 

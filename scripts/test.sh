@@ -18,21 +18,25 @@ run() {
     if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
         generator=(-G Ninja)
     fi
+    # Every test and benchmark, whatever an earlier configure (scripts/play.sh's) chose.
+    set -- -DBUILD_TESTING=ON -DMANSION_BENCH=ON "$@"
     cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_CXX_FLAGS="-Wall -Wextra" "$@"
-    # An option the project does not know would be ignored quietly; a sanitizer
-    # run that silently is not one must fail instead.
+    # An option the project does not know would be ignored quietly; a run without its tests, or
+    # a sanitizer run that silently is not one, must fail instead.
     for arg in "$@"; do
         case $arg in
-        -DMANSION_SANITIZE=ON)
-            grep -q '^MANSION_SANITIZE:BOOL=ON$' "$dir/CMakeCache.txt" || {
-                echo "test: the project has no MANSION_SANITIZE option" >&2
+        -D*=ON)
+            local option=${arg#-D}
+            option=${option%=ON}
+            grep -q "^$option:BOOL=ON\$" "$dir/CMakeCache.txt" || {
+                echo "test: $option did not stay on in $dir (the project has no such option)" >&2
                 exit 1
             }
             ;;
         esac
     done
     cmake --build "$dir" -j "$jobs"
-    (cd "$dir" && ctest --output-on-failure -j "$jobs")
+    (cd "$dir" && ctest --output-on-failure --no-tests=error -j "$jobs")
 }
 
 echo "== build/ (RelWithDebInfo)"

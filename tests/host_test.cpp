@@ -272,6 +272,52 @@ TEST_F(HostTest, InteractiveDrawsTheScreen) {
     EXPECT_EQ(r.out.find("HINT1="), std::string::npos);
 }
 
+// Typed lines have no number worth naming: a refusal gives its reason alone, on one line.
+TEST_F(HostTest, TypedRefusalsGiveTheReasonAlone) {
+    HostRun r = run({"--memory"}, "get zzz\nfoo\nget sixyoki\nwait soon\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(lines(r.err), (std::vector<std::string>{"unknown field \"zzz\"", "unknown command \"foo\"",
+                                                      "wait takes a number of seconds such as 2.5, not \"soon\""}));
+    EXPECT_TRUE(inOrder({"sixyoki=0"}, r.out));
+}
+
+// A refusal quotes a short piece of a long word, cut between characters, with a mark that it was
+// cut; a word of the piece's length is quoted whole.
+TEST_F(HostTest, RefusalsQuoteAShortPiece) {
+    const std::string a32(32, 'a');
+    std::string kana;  // 40 three-byte characters
+    for (int k = 0; k < 40; ++k) kana += "あ";
+    const std::string kana32 = kana.substr(0, 32 * 3);
+    const std::string emoji = std::string(31, 'b') + "😀" + "ccc";  // a four-byte character ends the piece
+    struct Case {
+        std::string line;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {"get " + std::string(10 << 20, 'a'), "unknown field \"" + a32 + "…\""},
+        {"get " + a32, "unknown field \"" + a32 + "\""},
+        {"look " + kana, "unknown object \"" + kana32 + "…\""},
+        {"tap " + emoji, "unknown object \"" + emoji.substr(0, 35) + "…\""},
+        {std::string(100, 'x'), "unknown command \"" + std::string(32, 'x') + "…\""},
+        {"net " + kana, "net takes off, carrier or local, not \"" + kana32 + "…\""},
+        {"wait " + a32 + "b", "wait takes a number of seconds such as 2.5, not \"" + a32 + "…\""},
+        {"wait " + std::string(40, '9'),
+         "wait " + std::string(32, '9') + "…: the game clock would pass its end; nothing was run"},
+    };
+    std::string input;
+    std::vector<std::string> want;
+    for (size_t k = 0; k < cases.size(); ++k) {
+        input += cases[k].line + "\n";
+        want.push_back("line " + std::to_string(k + 1) + ": " + cases[k].err);
+    }
+    HostRun r = script(input);
+    EXPECT_EQ(r.status, 2);
+    // A quote left whole would fill the screen (and this report).
+    ASSERT_LT(r.err.size(), 4096u) << r.err.substr(0, 4096);
+    EXPECT_EQ(lines(r.err), want);
+    EXPECT_EQ(r.out, "");
+}
+
 // ---- the command line ----
 
 struct ArgsCase {

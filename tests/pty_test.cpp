@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -341,6 +342,23 @@ TEST_F(PtyHost, TypingSurvivesTheGamesOutput) {
     const std::string shown = screen_.text();
     for (const char* piece : {"\nget", "> g\n", "> get\n", "> get s\n"})
         EXPECT_EQ(shown.find(piece), std::string::npos) << piece << " in\n" << shown;
+}
+
+// A refusal comes out as one line under the typed one, with no line number, and the next line
+// is typed as usual.
+TEST_F(PtyHost, RefusalIsOneLine) {
+    start();
+    type("get zzz\r");
+    ASSERT_TRUE(waitForLine("unknown field \"zzz\"")) << screen_.text();
+    type("get sixyoki\r");
+    ASSERT_TRUE(waitForLine("sixyoki=0")) << screen_.text();
+    const std::vector<std::string> shown = screen_.lines();
+    const auto typed = std::find(shown.begin(), shown.end(), "> get zzz");
+    ASSERT_NE(typed, shown.end()) << screen_.text();
+    ASSERT_LT(typed + 2, shown.end()) << screen_.text();
+    EXPECT_EQ(typed[1], "unknown field \"zzz\"") << screen_.text();
+    EXPECT_EQ(typed[2], "> get sixyoki") << screen_.text();
+    EXPECT_EQ(seen_.find("line "), std::string::npos) << seen_;
 }
 
 // Arrow keys move in the line and walk the history instead of reaching the game as text.
