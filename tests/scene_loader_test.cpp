@@ -113,8 +113,8 @@ TEST(SceneLoader, MalformedLinesNameTheFileTheLineAndTheItem) {
 // in spacing and comments, and files or lines it does not list load as well.
 TEST(SceneLoader, TheManifestNamesWhatTheFolderLacks) {
     struct Case {
-        const char* listed;  // added to the manifest
-        const char* added;   // added.scene beside it, when not null
+        const char* listed;   // added to the manifest
+        const char* added;    // added.scene beside it, when not null
         const char* message;  // after the folder's path; "" when the scene loads
     };
     const Case cases[] = {
@@ -163,7 +163,6 @@ TEST(SceneLoader, AnEmptyFolderIsNamed) {
     else
         ::unsetenv("MANSION_SCENE_DIR");
     EXPECT_EQ(message, dir.path().string() + ": no scene files in the scene folder");
-
 }
 
 // The game's scene with one file changed: a line taken out, two lines swapped, or a line added
@@ -214,7 +213,8 @@ TEST(SceneLoader, WhatTheCodeTakesUnlookedIsCheckedWhenTheSceneLoads) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.line);
         std::vector<SceneSource> sources = testing::sceneSources();
-        std::erase_if(sources, [](const SceneSource& s) { return std::filesystem::path(s.name).filename() == kSceneManifest; });
+        std::erase_if(sources,
+                      [](const SceneSource& s) { return std::filesystem::path(s.name).filename() == kSceneManifest; });
         auto file = std::find_if(sources.begin(), sources.end(), [&](const SceneSource& s) {
             return std::filesystem::path(s.name).filename() == c.file;
         });
