@@ -122,8 +122,8 @@ public:
         }
     }
 
-    // The lines read, as tokens.
-    const std::set<std::vector<std::string>>& lines() const { return lines_; }
+    // The lines read, as tokens, handed over once the file is read.
+    std::set<std::vector<std::string>> takeLines() { return std::move(lines_); }
 
 private:
     [[noreturn]] void fail(const std::string& item, const std::string& why) const {
@@ -507,7 +507,7 @@ void loadScene(GameDirector& director, const std::vector<SceneSource>& sources) 
         if (&s == listed) continue;
         Parser p(director, supplied, s.name);
         p.run(s.text);
-        read[&s] = p.lines();
+        read[&s] = p.takeLines();
     }
     if (manifest) checkLinesPresent(*manifest, sources, read);
     checkSupplied(director, supplied, sources);
