@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -33,6 +35,73 @@ std::string carrierOf(std::string_view field) {
     return std::string(field.substr(1));
 }
 
+// A scene line as tokens: words, `[`, `]` and `,` alone, and quoted texts kept with their leading
+// quote, which marks a string token; nothing from a `#` on. A text left open is put in `open`.
+std::vector<std::string> tokenize(const std::string& line, std::string& open) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t') {
+            ++i;
+            continue;
+        }
+        if (c == '#') break;
+        if (c == '"') {
+            std::string tok = "\"";
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char q = line[i++];
+                if (q == '\\' && i < line.size()) {
+                    tok += line[i++];
+                    continue;
+                }
+                if (q == '"') {
+                    closed = true;
+                    break;
+                }
+                tok += q;
+            }
+            if (!closed) {
+                open = tok;
+                return out;
+            }
+            out.push_back(tok);
+            continue;
+        }
+        if (c == '[' || c == ']' || c == ',') {
+            out.emplace_back(1, c);
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '[' && line[j] != ']' &&
+               line[j] != ',' && line[j] != '#' && line[j] != '"')
+            ++j;
+        out.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+// Damaged files hold any bytes; a message shows control bytes as \xNN, so that a NUL does not cut
+// it short and a stray carriage return does not overwrite it.
+std::string printable(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 0xf];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 class Parser {
 public:
     Parser(GameDirector& d, Supplied& supplied, std::string file)
@@ -44,60 +113,21 @@ public:
         while (std::getline(in, line)) {
             ++lineNo_;
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            tokens_ = tokenize(line);
+            std::string open;
+            tokens_ = tokenize(line, open);
+            if (!open.empty()) fail(open, "unterminated string");
             if (tokens_.empty()) continue;
             command();
+            lines_.insert(tokens_);
         }
     }
+
+    // The lines read, as tokens, handed over once the file is read.
+    std::set<std::vector<std::string>> takeLines() { return std::move(lines_); }
 
 private:
     [[noreturn]] void fail(const std::string& item, const std::string& why) const {
-        throw SceneError(file_ + ":" + std::to_string(lineNo_) + ": " + item + ": " + why);
-    }
-
-    std::vector<std::string> tokenize(const std::string& line) {
-        std::vector<std::string> out;
-        size_t i = 0;
-        while (i < line.size()) {
-            char c = line[i];
-            if (c == ' ' || c == '\t') {
-                ++i;
-                continue;
-            }
-            if (c == '#') break;
-            if (c == '"') {
-                std::string tok = "\"";
-                ++i;
-                bool closed = false;
-                while (i < line.size()) {
-                    char q = line[i++];
-                    if (q == '\\' && i < line.size()) {
-                        tok += line[i++];
-                        continue;
-                    }
-                    if (q == '"') {
-                        closed = true;
-                        break;
-                    }
-                    tok += q;
-                }
-                if (!closed) fail(tok, "unterminated string");
-                out.push_back(tok);  // a leading quote marks a string token
-                continue;
-            }
-            if (c == '[' || c == ']' || c == ',') {
-                out.emplace_back(1, c);
-                ++i;
-                continue;
-            }
-            size_t j = i;
-            while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '[' && line[j] != ']' &&
-                   line[j] != ',' && line[j] != '#' && line[j] != '"')
-                ++j;
-            out.push_back(line.substr(i, j - i));
-            i = j;
-        }
-        return out;
+        throw SceneError(file_ + ":" + std::to_string(lineNo_) + ": " + printable(item) + ": " + why);
     }
 
     void expectArgs(size_t n) const {
@@ -320,6 +350,7 @@ private:
     std::string file_;
     int lineNo_ = 0;
     std::vector<std::string> tokens_;
+    std::set<std::vector<std::string>> lines_;
 };
 
 // One item per reference field, and every field pointed at the item of its own name.
@@ -367,8 +398,81 @@ std::string sceneFolder(const std::vector<SceneSource>& sources) {
     return folder.empty() ? "scene" : folder;
 }
 
+// The build's list of the scene it ships, at the top of the scene folder: each file as `[path]`
+// (relative to the folder) followed by its lines, comments and blank lines aside.
+struct Manifest {
+    struct Line {
+        std::string text;
+        std::vector<std::string> tokens;
+    };
+    struct File {
+        std::string path;
+        std::vector<Line> lines;
+    };
+    std::string name;  // the manifest's own path, for messages
+    std::filesystem::path folder;
+    std::vector<File> files;
+};
+
+Manifest readManifest(const SceneSource& source) {
+    Manifest m;
+    m.name = source.name;
+    m.folder = std::filesystem::path(source.name).parent_path();
+    std::istringstream in(source.text);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++n;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        auto bad = [&](const std::string& item, const std::string& why) {
+            throw SceneError(source.name + ":" + std::to_string(n) + ": " + printable(item) + ": " + why);
+        };
+        if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
+            m.files.push_back({line.substr(1, line.size() - 2), {}});
+            continue;
+        }
+        std::string open;
+        std::vector<std::string> tokens = tokenize(line, open);
+        if (!open.empty()) bad(open, "unterminated string");
+        if (tokens.empty()) continue;
+        if (m.files.empty()) bad(tokens[0], "a line before the first [file] of the manifest");
+        const size_t from = line.find_first_not_of(" \t"), to = line.find_last_not_of(" \t");
+        m.files.back().lines.push_back({line.substr(from, to - from + 1), std::move(tokens)});
+    }
+    return m;
+}
+
+// The source of a file the manifest lists, or none.
+const SceneSource* sourceOf(const Manifest& m, const Manifest::File& f, const std::vector<SceneSource>& sources) {
+    const std::filesystem::path want = (m.folder / f.path).lexically_normal();
+    for (const auto& s : sources)
+        if (std::filesystem::path(s.name).lexically_normal() == want) return &s;
+    return nullptr;
+}
+
+// Every file the build shipped is there. Files it did not ship load as well: they can only add.
+void checkFilesPresent(const Manifest& m, const std::vector<SceneSource>& sources) {
+    for (const auto& f : m.files)
+        if (!sourceOf(m, f, sources))
+            throw SceneError(printable((m.folder / f.path).string()) + ": missing; " + m.name +
+                             " lists it among the game's scene files");
+}
+
+// Every line the build shipped is still in its file. A line cut short or taken out would leave a
+// button unbound or a list short, which the game cannot tell from a puzzle not yet solved.
+void checkLinesPresent(const Manifest& m, const std::vector<SceneSource>& sources,
+                       const std::map<const SceneSource*, std::set<std::vector<std::string>>>& read) {
+    for (const auto& f : m.files) {
+        const SceneSource* s = sourceOf(m, f, sources);
+        const auto& have = read.at(s);
+        for (const auto& line : f.lines)
+            if (!have.count(line.tokens))
+                throw SceneError(s->name + ": " + printable(line.text) + ": no such line; " + m.name + " lists it");
+    }
+}
+
 // What the director's code takes from the scene without looking: every sound player in its place,
-// each with its own clip but the one-shot player, and every animation component it plays.
+// each with its own clip but the one-shot player, every animation component it plays, and every
+// button bound to a tap handler (the game has one for each).
 void checkSupplied(GameDirector& director, const Supplied& supplied, const std::vector<SceneSource>& sources) {
     const Scene& scene = director.engine().scene;
     const auto& players = supplied.players;
@@ -389,14 +493,33 @@ void checkSupplied(GameDirector& director, const Supplied& supplied, const std::
             throw SceneError(sceneFolder(sources) + ": " + std::string(carrier->name) +
                              ": no animated line in any scene file; the game plays " + std::string(anim->name));
     }
+    for (const FieldInfo* f : fieldsOf(FieldKind::Button))
+        if ((director.*std::get<Button * GameDirector::*>(f->member))->handler().empty())
+            throw SceneError(sceneFolder(sources) + ": " + std::string(f->name) +
+                             ": no bind line in any scene file; a tap on it would do nothing");
 }
 
 }  // namespace
 
 void loadScene(GameDirector& director, const std::vector<SceneSource>& sources) {
+    const SceneSource* listed = nullptr;
+    for (const auto& s : sources)
+        if (!listed && std::filesystem::path(s.name).filename() == kSceneManifest) listed = &s;
+    std::optional<Manifest> manifest;
+    if (listed) {
+        manifest = readManifest(*listed);
+        checkFilesPresent(*manifest, sources);
+    }
     buildItems(director);
     Supplied supplied;
-    for (const auto& s : sources) Parser(director, supplied, s.name).run(s.text);
+    std::map<const SceneSource*, std::set<std::vector<std::string>>> read;
+    for (const auto& s : sources) {
+        if (&s == listed) continue;
+        Parser p(director, supplied, s.name);
+        p.run(s.text);
+        read[&s] = p.takeLines();
+    }
+    if (manifest) checkLinesPresent(*manifest, sources, read);
     checkSupplied(director, supplied, sources);
 }
 
@@ -431,16 +554,20 @@ std::filesystem::path defaultSceneDir() {
                      " (MANSION_SCENE_DIR names another)");
 }
 
-std::vector<std::filesystem::path> defaultSceneFiles() {
-    const std::filesystem::path dir = defaultSceneDir();
-    std::vector<std::filesystem::path> files;
+std::vector<std::filesystem::path> sceneFilesIn(const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
     std::error_code ec;
     // Rooms keep their scene files in sub-folders (scene/rooms/).
-    for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec))
+    for (const auto& e : fs::recursive_directory_iterator(dir, ec))
         if (e.is_regular_file() && e.path().extension() == ".scene") files.push_back(e.path());
     if (ec) throw SceneError(dir.string() + ": cannot read the scene folder (" + ec.message() + ")");
+    if (files.empty()) throw SceneError(dir.string() + ": no scene files in the scene folder");
     std::sort(files.begin(), files.end());
+    if (fs::is_regular_file(dir / kSceneManifest, ec)) files.insert(files.begin(), dir / kSceneManifest);
     return files;
 }
+
+std::vector<std::filesystem::path> defaultSceneFiles() { return sceneFilesIn(defaultSceneDir()); }
 
 }  // namespace mansion

@@ -14,9 +14,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The build's list of the scene files it ships and their lines, at the top of the scene folder.
+inline constexpr const char* kSceneManifest = "manifest";
+
 // Builds the scene around a freshly created director: one item for every reference field (each
 // refers by default to the item of its own name), then the scene files in order, which bind
 // buttons, set the objects' first flags and pictures and replace public fields' defaults.
+// Given the manifest among the files, every file and line it lists must be there; the scene is
+// then checked for what the code takes from it (sound players, animations, every button bound).
 // Throws SceneError naming the file, the line and the item.
 void loadScene(GameDirector& director, const std::vector<std::filesystem::path>& files);
 
@@ -34,7 +39,11 @@ std::vector<SceneSource> readSceneFiles(const std::vector<std::filesystem::path>
 // binary (<bin>/../share/mansion/scene for an install, <bin>/scene for a build tree).
 std::filesystem::path defaultSceneDir();
 
-// The game's own scene files, in load order.
+// The scene files of a folder and its sub-folders, in load order, after the folder's manifest when
+// it has one; SceneError when the folder cannot be read or holds no scene file.
+std::vector<std::filesystem::path> sceneFilesIn(const std::filesystem::path& dir);
+
+// The game's own scene files: those of defaultSceneDir().
 std::vector<std::filesystem::path> defaultSceneFiles();
 
 }  // namespace mansion

@@ -383,8 +383,8 @@ TEST_F(HostTest, MovedBuildStartsFromItsOwnFolder) {
     EXPECT_EQ(lines(r.out), (std::vector<std::string>{"sixyoki=0", "ga0 shown=1 picture=F01"}));
 }
 
-// `cmake --install` gives a prefix with bin/mansion and the scene files (only they) in its data
-// folder, and the game starts from there.
+// `cmake --install` gives a prefix with bin/mansion and the scene files and their manifest (only
+// they) in its data folder, and the game starts from there.
 TEST_F(HostTest, InstalledGameStartsFromItsPrefix) {
     const fs::path prefix = dir_ / "prefix";
     HostRun install = run({"--install", MANSION_BUILD_DIR, "--prefix", prefix.string()}, "", {}, MANSION_CMAKE);
@@ -392,8 +392,9 @@ TEST_F(HostTest, InstalledGameStartsFromItsPrefix) {
     const fs::path scene = prefix / "share" / "mansion" / "scene";
     EXPECT_TRUE(fs::is_regular_file(scene / "core.scene"));
     EXPECT_TRUE(fs::is_regular_file(scene / "rooms" / "attic.scene"));
+    EXPECT_TRUE(fs::is_regular_file(scene / mansion::kSceneManifest));
     for (const auto& e : fs::recursive_directory_iterator(scene))
-        if (e.is_regular_file()) {
+        if (e.is_regular_file() && e.path() != scene / mansion::kSceneManifest) {
             EXPECT_EQ(e.path().extension(), ".scene") << e.path();
         }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -74,8 +75,9 @@ TEST(SceneLoader, ValuesFlagsBindingsAndRefs) {
 }
 
 TEST(SceneLoader, MalformedLinesNameTheFileTheLineAndTheItem) {
+    using namespace std::string_literals;
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     };
     const Case cases[] = {
@@ -99,13 +101,73 @@ TEST(SceneLoader, MalformedLinesNameTheFileTheLineAndTheItem) {
         {"animated ga001\n", "bad.scene:1: ga001: has no animation component field"},
         {"overlay GAbin2 extra\n", "bad.scene:1: overlay: takes 1 argument"},
         {"source wwwaudio\n", "bad.scene:1: wwwaudio: the director already has this sound player"},
+        // Bytes a damaged file may hold show as escapes, so the reason still follows them.
+        {"show ga0\n\0\0\0\0\n"s, "bad.scene:2: \\x00\\x00\\x00\\x00: unknown scene command"},
+        {"bind xbox0 Bo\0x0\r\n"s, "bad.scene:1: Bo\\x00x0: the director has no such method"},
+        {"text xTpasen \"\x1b[2J\n", "bad.scene:1: \"\\x1b[2J: unterminated string"},
     };
     for (const auto& c : cases) EXPECT_EQ(loadError(c.text), c.message) << c.text;
 }
 
+// The build's manifest names every file and line it shipped that a folder lacks; lines may differ
+// in spacing and comments, and files or lines it does not list load as well.
+TEST(SceneLoader, TheManifestNamesWhatTheFolderLacks) {
+    struct Case {
+        const char* listed;   // added to the manifest
+        const char* added;    // added.scene beside it, when not null
+        const char* message;  // after the folder's path; "" when the scene loads
+    };
+    const Case cases[] = {
+        {"[added.scene]\nshow menu\n", "\t show   menu # the menu button\nshow menuX\n", ""},
+        {"", "show menu\n", ""},
+        {"[added.scene]\nshow menu\n", "hide menu\n", "/added.scene: show menu: no such line; "},
+        {"[added.scene]\nshow menu\n", nullptr, "/added.scene: missing; "},
+        {"[rooms/gone.scene]\n", nullptr, "/rooms/gone.scene: missing; "},
+    };
+    const std::string folder = defaultSceneDir().string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.listed);
+        std::vector<SceneSource> sources = testing::sceneSources();
+        auto manifest = std::find_if(sources.begin(), sources.end(), [](const SceneSource& s) {
+            return std::filesystem::path(s.name).filename() == kSceneManifest;
+        });
+        ASSERT_NE(manifest, sources.end());
+        manifest->text += c.listed;
+        const std::string manifestName = manifest->name;
+        if (c.added) sources.push_back({folder + "/added.scene", c.added});
+        try {
+            Game g(std::make_unique<MemoryPreferences>(), Settings{}, sources);
+            EXPECT_STREQ(c.message, "");
+        } catch (const SceneError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(folder + c.message, 0), 0u) << e.what();
+            EXPECT_NE(std::string(e.what()).find(manifestName), std::string::npos) << e.what();
+        }
+    }
+}
+
+// An empty scene folder is named by its path.
+TEST(SceneLoader, AnEmptyFolderIsNamed) {
+    testing::ScratchDir dir("mansion-empty-scene");
+    ASSERT_FALSE(dir.path().empty());
+    const char* before = std::getenv("MANSION_SCENE_DIR");
+    const std::string saved = before ? before : "";
+    ::setenv("MANSION_SCENE_DIR", dir.path().c_str(), 1);
+    std::string message;
+    try {
+        Game g(std::make_unique<MemoryPreferences>());
+    } catch (const SceneError& e) {
+        message = e.what();
+    }
+    if (before)
+        ::setenv("MANSION_SCENE_DIR", saved.c_str(), 1);
+    else
+        ::unsetenv("MANSION_SCENE_DIR");
+    EXPECT_EQ(message, dir.path().string() + ": no scene files in the scene folder");
+}
+
 // The game's scene with one file changed: a line taken out, two lines swapped, or a line added
-// at its end. The message names where the fault lies: the file and line, the file, or (for a line
-// that no file has) the scene folder.
+// at its end, and no manifest to name what was taken out. The message names where the fault lies:
+// the file and line, the file, or (for a line that no file has) the scene folder.
 TEST(SceneLoader, WhatTheCodeTakesUnlookedIsCheckedWhenTheSceneLoads) {
     enum class Edit { Remove, Swap, Append };
     enum class At { Line, File, Folder };
@@ -144,10 +206,15 @@ TEST(SceneLoader, WhatTheCodeTakesUnlookedIsCheckedWhenTheSceneLoads) {
          "Tpassnum: array of 1 entries; the game uses 5"},
         {"core.scene", Edit::Append, "set HINT [0]", "", At::Line, "set HINT [0]",
          "HINT: array of 1 entries; the game uses 14"},
+        // Every button has a tap handler: one left unbound would never answer.
+        {"chairs.scene", Edit::Remove, "bind xisuRa1 wisuRa1", "", At::Folder, "",
+         "xisuRa1: no bind line in any scene file; a tap on it would do nothing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.line);
         std::vector<SceneSource> sources = testing::sceneSources();
+        std::erase_if(sources,
+                      [](const SceneSource& s) { return std::filesystem::path(s.name).filename() == kSceneManifest; });
         auto file = std::find_if(sources.begin(), sources.end(), [&](const SceneSource& s) {
             return std::filesystem::path(s.name).filename() == c.file;
         });
@@ -177,7 +244,7 @@ TEST(SceneLoader, WhatTheCodeTakesUnlookedIsCheckedWhenTheSceneLoads) {
         file->text.clear();
         for (const auto& l : lines) file->text += l + "\n";
 
-        std::string where = c.at == At::Folder ? std::filesystem::path(file->name).parent_path().string() : file->name;
+        std::string where = c.at == At::Folder ? defaultSceneDir().string() : file->name;
         if (c.at == At::Line) {
             auto at = find(c.atLine);
             ASSERT_NE(at, lines.end());
