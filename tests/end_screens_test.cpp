@@ -420,5 +420,43 @@ TEST_F(EndScreens, GameOverTalkAndTheWayBack) {
     EXPECT_EQ(ads(), 1);
 }
 
+// The hint offer comes up as the talk's last page starts to type, while the box still takes taps.
+// Its Yes switches the box to the hint, whose first page begins 0.5 s later: a tap on the box
+// before then turns nothing, and the hint is read from its first page on, one page a tap.
+TEST_F(EndScreens, GameOverHintTakesNoTapBeforeItsFirstPage) {
+    for (int64_t apartMs : {0, 10, 250, 490}) {
+        SCOPED_TRACE(std::to_string(apartMs) + " ms between Yes and the tap");
+        begin();
+        gameOver();
+        ASSERT_TRUE(takes("boGOz"));
+        game->advance(2300 + 1710);
+        tap("TAP");
+        game->advance(1720);
+        ASSERT_EQ(d->S1count, 2);
+        tap("TAP");
+        ASSERT_TRUE(d->mbookQyes->shown());
+        tap("mbookQyes");
+        const int64_t yes = now();
+        game->advance(apartMs);
+        takes("TAP");
+        EXPECT_EQ(d->SHhazi, 1) << "the reading started before its first page";
+        // The accepted page, then the hint from its page 0, each page read to its end.
+        advanceTo(yes + 3700);
+        tap("TAP");
+        const int pages = d->SHnagasa;
+        ASSERT_GT(pages, 0);
+        std::vector<int> seen{d->SHcount};
+        for (int k = 0; k <= pages && d->SHcount != 999; ++k) {
+            game->advance(2000);
+            seen.push_back(d->SHcount);
+            takes("TAP");
+        }
+        std::vector<int> expected;
+        for (int k = 0; k < pages; ++k) expected.push_back(k);
+        expected.insert(expected.end(), {100, 999});
+        EXPECT_EQ(seen, expected);
+    }
+}
+
 }  // namespace
 }  // namespace mansion
