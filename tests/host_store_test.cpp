@@ -44,9 +44,9 @@ std::vector<PlayStep> savingRounds(int rounds) {
                                          waitFor(1000), tapOn("TBKr"), waitFor(1000)};
     std::vector<PlayStep> steps = {tapOn("hazimekara")};
     steps.insert(steps.end(), pages.begin(), pages.end());
-    const std::vector<PlayStep> round = {tapOn("isu1"),   tapOn("isuRa1"),     tapOn("isuRa1"), tapOn("batu"),
-                                         tapOn("menu"),   waitFor(500),        tapOn("menuT"),  tapOn("Ral"),
-                                         waitFor(2000),   tapOn("hazimekara"), tapOn("Ral")};
+    const std::vector<PlayStep> round = {tapOn("isu1"), tapOn("isuRa1"),     tapOn("isuRa1"), tapOn("batu"),
+                                         tapOn("menu"), waitFor(500),        tapOn("menuT"),  tapOn("Ral"),
+                                         waitFor(2000), tapOn("hazimekara"), tapOn("Ral")};
     for (int r = 0; r < rounds; ++r) {
         steps.insert(steps.end(), round.begin(), round.end());
         steps.insert(steps.end(), pages.begin(), pages.end());
@@ -62,8 +62,9 @@ struct HostRun {
 // Runs the host with `input` written to its standard input through a pipe as fast as it reads,
 // its output read through pipes, under a limit of `fileLimit` bytes on the files it writes (0:
 // none). `watch` runs every time the host has written something, and at least every 50 ms.
-HostRun runPiped(const std::vector<std::string>& args, const std::string& input, const fs::path& dataHome,
-             rlim_t fileLimit = 0, const std::function<void()>& watch = [] {}) {
+HostRun runPiped(
+    const std::vector<std::string>& args, const std::string& input, const fs::path& dataHome, rlim_t fileLimit = 0,
+    const std::function<void()>& watch = [] {}) {
     std::vector<std::string> argText{MANSION_HOST};
     argText.insert(argText.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -83,7 +84,8 @@ HostRun runPiped(const std::vector<std::string>& args, const std::string& input,
         return r;
     }
     // A host that stops reading must not take this process with it.
-    struct sigaction ignore {}, was{};
+    struct sigaction ignore {
+    }, was{};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGPIPE, &ignore, &was);
     const pid_t pid = ::fork();
