@@ -53,8 +53,8 @@ struct PipedRun {
 // its output read through pipes, under a limit of `fileLimit` bytes on the files it writes (0:
 // none). `watch` runs every time the host has written something, and at least every 50 ms.
 inline PipedRun runPiped(
-    const std::string& program, const std::vector<std::string>& args, const std::string& input, const std::filesystem::path& dataHome, rlim_t fileLimit = 0,
-    const std::function<void()>& watch = [] {}) {
+    const std::string& program, const std::vector<std::string>& args, const std::string& input,
+    const std::filesystem::path& dataHome, rlim_t fileLimit = 0, const std::function<void()>& watch = [] {}) {
     std::vector<std::string> argText{program};
     argText.insert(argText.end(), args.begin(), args.end());
     std::vector<char*> argv;

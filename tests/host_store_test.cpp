@@ -1,10 +1,12 @@
 // The host on a save file, run as a program with its input through a pipe: the log beside the
 // save under lines that come without a pause, and a limit on file sizes.
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -63,6 +65,76 @@ TEST_F(HostStore, TheLogStaysShortWhileLinesComeWithoutAPause) {
     auto store = SqlitePreferences::open(file_.string());
     EXPECT_EQ(store->getInt("sixyoki"), 1);
     EXPECT_EQ(store->getInt("item22[0]"), 0);  // the last round's new game took button 1 away
+}
+
+// The same lines pasted at a terminal: the line editor hands them over one after another, with
+// no pause between them either.
+TEST_F(HostStore, TheLogStaysShortUnderALongPasteAtATerminal) {
+    std::string paste;
+    for (const PlayStep& s : savingRounds(250)) paste += s.line() + "\r";
+    paste += "quit\r";
+    std::vector<std::string> envText = {"TERM=xterm", "HOME=" + dir_.string(), "XDG_DATA_HOME=" + dir_.string()};
+    for (char** e = environ; *e; ++e) {
+        const std::string kv = *e;
+        const std::string k = kv.substr(0, kv.find('='));
+        if (k != "TERM" && k != "HOME" && k != "XDG_DATA_HOME" && k != "COLUMNS" && k != "LINES") envText.push_back(kv);
+    }
+    std::vector<char*> envp;
+    for (auto& e : envText) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string exe = MANSION_HOST, save = "--save", file = file_.string();
+    char* argv[] = {exe.data(), save.data(), file.data(), nullptr};
+    winsize ws{};
+    ws.ws_row = 40;
+    ws.ws_col = 80;
+    int master = -1;
+    const pid_t pid = ::forkpty(&master, nullptr, nullptr, &ws);
+    ASSERT_GE(pid, 0) << std::strerror(errno);
+    if (pid == 0) {
+        ::execve(exe.c_str(), argv, envp.data());
+        ::_exit(127);
+    }
+    ::fcntl(master, F_SETFL, O_NONBLOCK);
+    const fs::path log = file_.string() + "-wal";
+    std::uintmax_t longest = 0;
+    std::string seen;  // the newest of what the terminal showed
+    bool prompted = false;
+    size_t written = 0;
+    // Generous: a loaded machine may be slow, and nothing here measures speed.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const bool typing = prompted && written < paste.size();
+        pollfd p{master, static_cast<short>(POLLIN | (typing ? POLLOUT : 0)), 0};
+        ::poll(&p, 1, 50);
+        std::error_code ec;
+        if (const auto size = fs::file_size(log, ec); !ec) longest = std::max(longest, size);
+        char buf[65536];
+        const ssize_t n = ::read(master, buf, sizeof buf);
+        if (n > 0) {
+            seen.append(buf, static_cast<size_t>(n));
+            // The line editor sets the terminal up before its first prompt; a paste waits for it.
+            prompted = prompted || seen.find("> ") != std::string::npos;
+            if (seen.size() > 4096) seen.erase(0, seen.size() - 4096);
+        } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+            break;  // the host has gone, and the terminal with it
+        }
+        if (typing && (p.revents & POLLOUT)) {
+            const ssize_t w = ::write(master, paste.data() + written, std::min<size_t>(paste.size() - written, 1024));
+            if (w > 0) written += static_cast<size_t>(w);
+        }
+    }
+    ::close(master);
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        ADD_FAILURE() << "the host did not finish the paste; it showed last:\n" << seen;
+    }
+    EXPECT_EQ(written, paste.size());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << seen;
+    EXPECT_GT(longest, 0u) << "the log was never seen";
+    EXPECT_LT(longest, std::uintmax_t{1} << 20);
+    EXPECT_EQ(SqlitePreferences::open(file_.string())->getInt("sixyoki"), 1);
 }
 
 // A save that would pass the limit on file sizes (ulimit -f) is reported as a full disk is,
