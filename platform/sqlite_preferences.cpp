@@ -365,9 +365,10 @@ void SqlitePreferences::load(bool logLeft) {
     // A second copy of the game is told at once rather than after a wait.
     sqlite3_busy_timeout(db_, 100);
     auto exec = [this](const std::string& sql) {
+        errno = 0;
         const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
-            const std::string why = describe(db_, rc);
+            const std::string why = describe(db_, rc, nullptr, errno);
             if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             fail(why);
         }
