@@ -46,11 +46,11 @@ std::string describe(sqlite3* db, int rc, const char* doing = nullptr, int sysEr
     const std::string detail = sqlite3_extended_errcode(db) == rc ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     switch (rc & 0xff) {
     case SQLITE_IOERR:
-    case SQLITE_FULL:
+    case SQLITE_FULL: {
         // What the system said tells a full disk from a size limit or a failing drive.
-        if (const int e = sqlite3_system_errno(db) ? sqlite3_system_errno(db) : sysErrno; e != 0)
-            return detail + " (" + std::strerror(e) + ")";
-        return detail;
+        const int e = sqlite3_system_errno(db) != 0 ? sqlite3_system_errno(db) : sysErrno;
+        return e != 0 ? detail + " (" + std::strerror(e) + ")" : detail;
+    }
     case SQLITE_NOTADB:
         return "not a progress database (not an SQLite file)";
     case SQLITE_CORRUPT:
