@@ -268,6 +268,8 @@ int Host::runLines(int fd) {
                 out_.flush();
                 return 0;
             }
+            // Lines that come without a pause never leave the poll idle: the log is folded here.
+            game_.idle();
             // Each command sees the clock as it stands when it is read.
             catchUp();
         }
@@ -345,6 +347,7 @@ int Host::runTerminal(int fd) {
         case Terminal::Input::Line:
             if (!execute(line, ++lineNo)) return 0;
             out_.flush();
+            game_.idle();  // a paste comes without a pause, as a pipe does
             // Each command sees the clock as it stands when it is read.
             catchUp();
             terminal.prompt();

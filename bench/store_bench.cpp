@@ -3,7 +3,8 @@
 // file and renaming it over the old one, with and without fsync. Each benchmark reports the
 // median, the 99th percentile and the slowest of single iterations (p50_us, p99_us, max_us).
 // The store's checkpoint runs between iterations, untimed, where the host runs it: no tap
-// waits for it.
+// waits for it. The last two run taps and host lines that come without a pause, and report how
+// long the log beside the save grows (log_max_kb) and how many flushes took over 1 ms.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -23,6 +25,7 @@
 #include "director/save_keys.h"
 #include "platform/sqlite_preferences.h"
 #include "scene/game.h"
+#include "tests/host_pipe.h"
 
 namespace fs = std::filesystem;
 using namespace mansion;
@@ -183,5 +186,101 @@ void BM_TapWithFlush(benchmark::State& state) {
 }
 BENCHMARK(BM_TapWithFlush)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 BENCHMARK(BM_TapWithFlush)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The file store with each flush timed and the log's size looked at after it (untimed).
+class WatchedStore final : public PreferenceStore {
+public:
+    explicit WatchedStore(const fs::path& file) : store_(SqlitePreferences::open(file.string())), log_(file) {
+        log_ += "-wal";
+    }
+    int32_t getInt(const std::string& key) const override { return store_->getInt(key); }
+    void setInt(const std::string& key, int32_t value) override { store_->setInt(key, value); }
+    void flush() override {
+        const auto start = Clock::now();
+        store_->flush();
+        const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        maxFlushUs = std::max(maxFlushUs, us);
+        flushesOver1ms += us > 1000.0;
+        std::error_code ec;
+        if (const auto size = fs::file_size(log_, ec); !ec) {
+            folds += size < lastLog;
+            lastLog = size;
+            maxLog = std::max(maxLog, size);
+        }
+    }
+    void checkpoint() override { store_->checkpoint(); }
+    bool checkpointDue() const override { return store_->checkpointDue(); }
+
+    double maxFlushUs = 0;
+    size_t flushesOver1ms = 0, folds = 0;
+    std::uintmax_t maxLog = 0, lastLog = 0;
+
+private:
+    std::unique_ptr<SqlitePreferences> store_;
+    fs::path log_;
+};
+
+// Taps with no pause between them, as lines from a pipe or a long paste reach the game: 10,000
+// taps that each change a saved key, with only the host's moment between two lines. Counters:
+// flush_over_1ms (taps whose flush took longer than a millisecond), flush_max_us, log_max_kb (the
+// longest the log beside the save grew) and log_folds.
+void BM_TapsWithoutAPause(benchmark::State& state) {
+    TempDir dir;
+    const fs::path file = dir.path / "progress.db";
+    SqlitePreferences::open(file.string())->setInt("sixyoki", 1);
+    auto watched = std::make_unique<WatchedStore>(file);
+    WatchedStore& store = *watched;
+    Game game(std::move(watched), Settings{}, bench::sceneText());
+    game.start();
+    game.tap("start");
+    game.advance(3000);
+    store.maxFlushUs = 0;
+    store.flushesOver1ms = 0;
+    GameDirector& d = game.director();
+    bool left = false;
+    for (auto _ : state) {
+        ++d.HINT4;
+        benchmark::DoNotOptimize(game.tap((left = !left) ? "boL" : "boR"));
+        game.idle();  // between two lines
+        game.engine().log.take();
+    }
+    state.counters["flush_over_1ms"] = static_cast<double>(store.flushesOver1ms);
+    state.counters["flush_max_us"] = store.maxFlushUs;
+    state.counters["log_max_kb"] = static_cast<double>(store.maxLog) / 1024.0;
+    state.counters["log_folds"] = static_cast<double>(store.folds);
+}
+BENCHMARK(BM_TapsWithoutAPause)->Unit(benchmark::kMicrosecond)->Iterations(10000);
+
+// The host itself (the `mansion` built beside this benchmark) on a save file, its input a pipe
+// filled faster than it reads: some 11,000 lines of new games, pickups and returns to the title.
+// log_max_kb is the longest the log beside the save was seen, looked at whenever the host wrote.
+void BM_HostLinesWithoutAPause(benchmark::State& state) {
+    std::error_code ec;
+    const fs::path host = fs::read_symlink("/proc/self/exe", ec).parent_path() / "mansion";
+    if (ec || !fs::exists(host)) {
+        state.SkipWithError("the mansion host is not built beside the benchmark");
+        return;
+    }
+    const std::vector<testing::PlayStep> steps = testing::savingRounds(600);
+    const std::string input = testing::scriptOf(steps);
+    std::uintmax_t longest = 0;
+    for (auto _ : state) {
+        TempDir dir;
+        const fs::path file = dir.path / "progress.db";
+        const fs::path log = file.string() + "-wal";
+        const testing::PipedRun r =
+            testing::runPiped(host.string(), {"--save", file.string()}, input, dir.path, 0, [&] {
+                std::error_code missing;
+                if (const auto size = fs::file_size(log, missing); !missing) longest = std::max(longest, size);
+            });
+        if (!r.failure.empty() || r.status != 0) {
+            state.SkipWithError(("the host failed: " + r.failure + r.err).c_str());
+            return;
+        }
+    }
+    state.counters["lines"] = static_cast<double>(steps.size());
+    state.counters["log_max_kb"] = static_cast<double>(longest) / 1024.0;
+}
+BENCHMARK(BM_HostLinesWithoutAPause)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

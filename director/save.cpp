@@ -1,4 +1,4 @@
-// Saved progress: the 109 keys and the progress reset.
+// Saved progress: the 109 keys, their reading back and the progress reset.
 #include <array>
 #include <stdexcept>
 
@@ -102,6 +102,21 @@ const std::vector<std::string>& saveKeys() { return saveTable().keys; }
 int32_t& SavedValue::in(GameDirector& d) const { return field ? d.*field : (d.*array)[index]; }
 
 const std::vector<SavedValue>& savedValues() { return saveTable().values; }
+
+void GameDirector::readSave(const PreferenceStore& store) {
+    for (const auto& v : savedValues()) v.in(*this) = v.intoRange(store.getInt(*v.key));
+    for (int k = 0; k < 7; ++k) {
+        std::string& slot = box[static_cast<size_t>(k)];
+        slot = boxINkara(slotCode(k));
+        // The slots hold each item at most once: an item a save names twice stays in the first
+        // of its slots, and the later ones are empty.
+        for (int j = 0; j < k && slot != tables::kEmptySlot; ++j)
+            if (box[static_cast<size_t>(j)] == slot) {
+                slot = tables::kEmptySlot;
+                slotCode(k) = 0;
+            }
+    }
+}
 
 void GameDirector::SAVE() {
     for (int k = 0; k < 7; ++k) slotCode(k) = boxINhe(box[static_cast<size_t>(k)]);

@@ -24,10 +24,7 @@ void GameDirector::onStart() {
         this->*std::get<AudioSource * GameDirector::*>(f->member) = onObject.at(place++);
     for (const AnimationBinding& b : animationBindings_) this->*b.field = b.object->animation();
 
-    PreferenceStore& store = *engine_.store;
-    for (const auto& v : savedValues()) v.in(*this) = v.intoRange(store.getInt(*v.key));
-
-    for (int k = 0; k < 7; ++k) box[k] = boxINkara(slotCode(k));
+    readSave(*engine_.store);
     for (int k = 1; k <= 6; ++k) {
         int32_t n = repKIX[k];
         if (n >= 0 && n <= 6) binderLabel(k) = tables::kCircled[n];

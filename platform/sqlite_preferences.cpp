@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -38,11 +39,18 @@ std::string columnText(sqlite3_stmt* s, int col) {
     return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, col)));
 }
 
-// Says what an SQLite failure means for the player's save file; `doing` names what was being read.
-std::string describe(sqlite3* db, int rc, const char* doing = nullptr) {
+// Says what an SQLite failure means for the player's save file; `doing` names what was being read,
+// `sysErrno` what the system said when SQLite does not keep it.
+std::string describe(sqlite3* db, int rc, const char* doing = nullptr, int sysErrno = 0) {
     // The connection's message belongs to its latest failure, which may not be this one.
     const std::string detail = sqlite3_extended_errcode(db) == rc ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     switch (rc & 0xff) {
+    case SQLITE_IOERR:
+    case SQLITE_FULL: {
+        // What the system said tells a full disk from a size limit or a failing drive.
+        const int e = sqlite3_system_errno(db) != 0 ? sqlite3_system_errno(db) : sysErrno;
+        return e != 0 ? detail + " (" + std::strerror(e) + ")" : detail;
+    }
     case SQLITE_NOTADB:
         return "not a progress database (not an SQLite file)";
     case SQLITE_CORRUPT:
@@ -293,6 +301,9 @@ void SqlitePreferences::fail(const std::string& why) const { throw StoreError(pa
 std::unique_ptr<SqlitePreferences> SqlitePreferences::open(const std::string& path) {
     if (path.empty()) throw StoreError("the save file path is empty");
     const bool onDisk = path != ":memory:";
+    // A write past the limit on file sizes (ulimit -f) then fails as a write to a full disk does,
+    // and is reported, rather than the signal killing the game in the middle of a save.
+    if (onDisk) std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> besideBefore;  // SQLite's files beside the save that were there before
     if (onDisk) {
         const fs::path p(path);
@@ -354,9 +365,10 @@ void SqlitePreferences::load(bool logLeft) {
     // A second copy of the game is told at once rather than after a wait.
     sqlite3_busy_timeout(db_, 100);
     auto exec = [this](const std::string& sql) {
+        errno = 0;
         const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
-            const std::string why = describe(db_, rc);
+            const std::string why = describe(db_, rc, nullptr, errno);
             if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             fail(why);
         }
@@ -451,9 +463,11 @@ void SqlitePreferences::flush() {
     if (dirty_.empty() || upsert_ == nullptr) return;
     std::string error;
     auto run = [&](sqlite3_stmt* s) {
+        errno = 0;
         const int rc = sqlite3_step(s);
+        // Before the reset, which may leave another failure on the connection.
+        if (rc != SQLITE_DONE) error = describe(db_, rc, nullptr, errno);
         sqlite3_reset(s);
-        if (rc != SQLITE_DONE) error = describe(db_, rc);
         return rc == SQLITE_DONE;
     };
     if (run(begin_)) {
@@ -479,12 +493,14 @@ void SqlitePreferences::checkpoint() {
 }
 
 void SqlitePreferences::fold() {
+    errno = 0;
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     // The next log starts here, so that the sync of its header is paid now and not by the next save.
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db_, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str(), nullptr, nullptr,
                           nullptr);
-    if (rc != SQLITE_OK) fail("cannot fold the log into the save: " + describe(db_, rc));
+    const int sysErrno = errno;
+    if (rc != SQLITE_OK) fail("cannot fold the log into the save: " + describe(db_, rc, nullptr, sysErrno));
     foldedAt_ = logPages_;
 }
 

@@ -387,7 +387,8 @@ TEST(AtticFullInventory, PickupsRunTheNoticeAndTakeNothing) {
         EXPECT_EQ(d.repN, 0);
         EXPECT_EQ(d.KIROpoiYOU5, 0);
         for (size_t n : {8u, 12u, 13u, 14u}) EXPECT_EQ(d.item22[n], 0) << n;
-        for (int k = 0; k < 7; ++k) EXPECT_EQ(d.box[static_cast<size_t>(k)], "コイン");
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(d.box[static_cast<size_t>(k)], GameDirector::boxINkara(saved["boxIN" + std::to_string(k)]));
     }
 }
 

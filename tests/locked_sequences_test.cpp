@@ -15,7 +15,7 @@ using testing::Saved;
 using testing::unlocked;
 
 // Slot save codes.
-constexpr int32_t kBottle2 = 5, kApple = 8, kBottle3 = 10, kSword = 12, kHand = 15, kMirror = 17;
+constexpr int32_t kBottle2 = 5, kCoin = 6, kApple = 8, kBottle3 = 10, kSword = 12, kHand = 15, kMirror = 17;
 
 // The mirror in slot 6 is the close-up opened during the sequences.
 Saved withMirror(Saved s) {
@@ -160,8 +160,8 @@ const Case kCases[] = {
     {"Lever", {{"OTPkai", 1}, {"hebiKAI", 1}, {"boxIN0", kHand}}, From::Corridor,
      {"roukaS1", "hebi1", "reba1", "Box0", "rebaON1"}, 3600, false},
     {"FullInventoryNotice",
-     {{"boxIN0", kMirror}, {"boxIN1", kMirror}, {"boxIN2", kMirror}, {"boxIN3", kMirror}, {"boxIN4", kMirror},
-      {"boxIN5", kMirror}},
+     {{"boxIN0", kBottle2}, {"boxIN1", kApple}, {"boxIN2", kBottle3}, {"boxIN3", kSword}, {"boxIN4", kHand},
+      {"boxIN5", kCoin}},
      From::Wall1, {"kaidan1", "kaiL1", "kiroBO"}, 1300, false},
 };
 // clang-format on

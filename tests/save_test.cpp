@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "director/fields.h"
 #include "director/save_keys.h"
+#include "platform/sqlite_preferences.h"
+#include "tables/defaults.h"
 #include "tests/test_support.h"
 
 namespace mansion {
@@ -148,6 +152,106 @@ TEST(SaveFormat, ProgressSurvivesARelaunch) {
     EXPECT_EQ(e.KIROpoiYOU36, 15);
     EXPECT_EQ(e.meduKO, 1);
     EXPECT_EQ(e.onitem, "なし");  // not saved
+}
+
+// Every saved key, set to a value in its range that neither its creation value nor a key never
+// written (0) gives, comes back after a save and a relaunch on the save file. The slot codes and
+// the binder's page numbers are saved from the slots' items and the page labels, so those are set.
+TEST(SaveFormat, EveryKeySurvivesASaveAndARelaunch) {
+    const testing::ScratchDir scratch("mansion-every-key");
+    ASSERT_FALSE(scratch.path().empty());
+    const std::string file = (scratch.path() / "progress.db").string();
+    const auto& values = mansion::savedValues();
+    const std::array<const char*, 7> items = {"ボタン２", "瓶１", "コイン", "りんご", "剣", "鏡", "鍵"};
+    std::vector<int32_t> want(values.size());
+    {
+        Game game(SqlitePreferences::open(file), Settings{}, testing::sceneSources());
+        game.start();
+        GameDirector& d = game.director();
+        Engine bare;
+        GameDirector created(bare);
+        for (size_t i = 0; i < values.size(); ++i) {
+            const SavedValue& v = values[i];
+            int32_t& field = v.in(d);
+            const int32_t initial = v.in(created);
+            int32_t value = 0;
+            switch (v.rule.kind) {
+            case SaveRule::Any:
+                value = 1000 + static_cast<int32_t>(i);
+                break;
+            case SaveRule::Record:
+                value = v.rule.hi;
+                break;
+            default: {
+                // Spread over the range, so that two keys that trade places show.
+                const int32_t span = v.rule.hi - v.rule.lo + 1;
+                value = v.rule.lo + static_cast<int32_t>(i) % span;
+                for (int tries = 0; tries < span && (value == 0 || value == initial); ++tries)
+                    value = v.rule.lo + (value - v.rule.lo + 1) % span;
+            }
+            }
+            ASSERT_NE(value, 0) << *v.key;
+            ASSERT_NE(value, initial) << *v.key;
+            ASSERT_EQ(v.intoRange(value), value) << *v.key;
+            field = value;
+            for (int k = 0; k < 7; ++k)
+                if (&field == &d.slotCode(k)) {
+                    d.box[static_cast<size_t>(k)] = items[static_cast<size_t>(k)];
+                    value = GameDirector::boxINhe(items[static_cast<size_t>(k)]);
+                }
+            for (int k = 1; k <= 6; ++k)
+                if (&field == &d.repKIX[static_cast<size_t>(k)]) {
+                    value = k % 6 + 1;
+                    d.binderLabel(k) = tables::kCircled[value];
+                }
+            want[i] = value;
+        }
+        d.SAVE();
+        game.engine().store->flush();
+    }
+    Game game(SqlitePreferences::open(file), Settings{}, testing::sceneSources());
+    game.start();
+    GameDirector& e = game.director();
+    for (size_t i = 0; i < values.size(); ++i) EXPECT_EQ(values[i].in(e), want[i]) << *values[i].key;
+    for (size_t k = 0; k < 7; ++k) EXPECT_EQ(e.box[k], items[k]) << "slot " << k;
+}
+
+// The slots hold each item at most once. A save that names one item in two or more of them
+// (the game never writes one) is read with the item in the first, the later ones empty; the next
+// save writes them as empty.
+TEST(SaveFormat, AnItemSavedInTwoSlotsIsHeldInTheFirstOnly) {
+    struct Case {
+        const char* name;
+        std::array<int32_t, 7> codes;
+        std::array<const char*, 7> read;
+    };
+    const Case cases[] = {
+        {"two slots", {6, 0, 0, 6, 0, 0, 0}, {"コイン", "空", "空", "空", "空", "空", "空"}},
+        {"three slots after an empty one", {0, 12, 12, 0, 0, 12, 0}, {"空", "剣", "空", "空", "空", "空", "空"}},
+        {"two items twice each", {6, 12, 6, 12, 17, 0, 17}, {"コイン", "剣", "空", "空", "鏡", "空", "空"}},
+        {"every slot the same", {7, 7, 7, 7, 7, 7, 7}, {"メモ", "空", "空", "空", "空", "空", "空"}},
+        {"codes of no item", {99, 9, 99, 6, 9, 6, 0}, {"空", "空", "空", "コイン", "空", "空", "空"}},
+        {"seven items", {1, 2, 3, 4, 5, 6, 18}, {"ボタン１", "ボタン２", "ボタン３", "瓶１", "瓶２", "コイン", "鍵"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<std::string, int32_t> saved;
+        for (size_t k = 0; k < 7; ++k) saved["boxIN" + std::to_string(k)] = c.codes[k];
+        auto g = startedGame(saved);
+        GameDirector& d = g->director();
+        for (int k = 0; k < 7; ++k) {
+            const auto at = static_cast<size_t>(k);
+            EXPECT_EQ(d.box[at], c.read[at]) << "slot " << k;
+            if (d.box[at] == tables::kEmptySlot) {
+                EXPECT_TRUE(samePicture(d.slotIcon(k)->image().picture(), d.kara)) << "slot " << k;
+            }
+        }
+        d.SAVE();
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(storeOf(*g).getInt("boxIN" + std::to_string(k)),
+                      GameDirector::boxINhe(c.read[static_cast<size_t>(k)]))
+                << "slot " << k;
+    }
 }
 
 TEST(SaveFormat, TwoSavesInARowWriteTheSameValues) {

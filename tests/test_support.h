@@ -61,9 +61,13 @@ inline std::unique_ptr<Game> startedGame(const std::map<std::string, int32_t>& s
     return g;
 }
 
-// Every one of the seven slots of a save holds the item of save code `code`.
+// Every one of the seven slots of a save holds an item: the item of save code `code` in the first,
+// other items in the rest (a save that names one item twice reads the later slots as empty).
 inline void fillSaveSlots(std::map<std::string, int32_t>& saved, int32_t code) {
-    for (int k = 0; k < 7; ++k) saved["boxIN" + std::to_string(k)] = code;
+    saved["boxIN0"] = code;
+    int k = 1;
+    for (int32_t other : {1, 2, 3, 4, 5, 8, 17})
+        if (other != code && k < 7) saved["boxIN" + std::to_string(k++)] = other;
 }
 
 // Points of record n as the catalogue gives them: what the saved record reads back as once earned.
