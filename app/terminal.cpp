@@ -76,7 +76,8 @@ Terminal::Terminal(int in, int out, Completion complete)
     el_set(el_, EL_SIGNAL, 0);
     el_set(el_, EL_HIST, history, history_);
     el_set(el_, EL_PROMPT, promptText);
-    el_set(el_, EL_ADDFN, "mansion-complete", "complete a command or a name that takes a tap", completeKey);
+    // The wide form keeps our names as they are; the narrow one copies them and never frees the copies.
+    el_wset(el_, EL_ADDFN, L"mansion-complete", L"complete a command or a name that takes a tap", completeKey);
     el_set(el_, EL_BIND, "^I", "mansion-complete", nullptr);
     // The player's own ~/.editrc may bind keys as in other programs.
     el_source(el_, nullptr);

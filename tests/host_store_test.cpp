@@ -131,9 +131,8 @@ TEST_F(HostStore, TheLogStaysShortUnderALongPasteAtATerminal) {
         ADD_FAILURE() << "the host did not finish the paste; it showed last:\n" << seen;
     }
     EXPECT_EQ(written, paste.size());
-    // Exited, not killed; its status is not looked at: under the leak checker the line editor's
-    // own leak at its start makes it 1.
-    EXPECT_TRUE(WIFEXITED(status)) << seen;
+    // Exited cleanly; under the leak checker this also holds the line editor to freeing what it took.
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << seen;
     EXPECT_GT(longest, 0u) << "the log was never seen";
     EXPECT_LT(longest, std::uintmax_t{1} << 20);
     EXPECT_EQ(SqlitePreferences::open(file_.string())->getInt("sixyoki"), 1);
