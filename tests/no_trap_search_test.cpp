@@ -223,14 +223,6 @@ TEST(NoTrapSearch, TwoTapsOnTheDialogueBoxTurnOnePage) {
     EXPECT_EQ(v.what, "") << scriptOf(v.steps);
 }
 
-// The game-over screen: Medusa's window run out.
-const Saved kBattleSaved = {{"sixyoki", 1}, {"HINT1", 19},  {"boxIN0", 12}, {"boxIN1", 17},    {"boxIN2", 6},
-                            {"OTPkai", 1},  {"hebiKAI", 1}, {"sakuKAI", 1}, {"item22[11]", 1}, {"item22[16]", 1}};
-const std::vector<PlayStep> kGameOver = {
-    {"start", 0}, {"", 3000},     {"kaidan1", 0}, {"tobira1", 0}, {"OtobiraKAI1", 0}, {"roukaS1", 0}, {"hebi1", 0},
-    {"saku1", 0}, {"Ltobira", 0}, {"Loku", 0},    {"LbaOK", 0},   {"", 14100},        {"BAok", 0},    {"", 26000},
-};
-
 // A tap that starts an end screen's transition takes the other buttons at once: to the title and
 // continue, or to the title and the hint, once both ran.
 TEST(NoTrapSearch, GameOverButtonsStartOneTransition) {

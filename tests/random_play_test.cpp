@@ -140,11 +140,6 @@ TEST(NoTrap, ReturnToTheTitleFromTheReportReader) {
     EXPECT_TRUE(canLeave(*g));
 }
 
-// The guide book opened on wall 4's table with its introduction read, the menu up.
-const Saved kBookSaved = {{"sixyoki", 1}, {"bookHHH", 999}};
-const std::vector<PlayStep> kBookMenu = {{"start", 0}, {"", 2100},   {"boR", 0}, {"", 40},      {"teble4", 0},
-                                         {"", 40},     {"book4", 0}, {"", 40},   {"bookON", 0}, {"", 4000}};
-
 bool anyShown(std::initializer_list<SceneObject*> objects) {
     for (SceneObject* o : objects)
         if (o->shown()) return true;
