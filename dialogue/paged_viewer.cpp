@@ -19,12 +19,28 @@ void GameDirector::wTBK() {
     if (repDA == 1) return;
     TBKOR = 0;
     TAIboOFF();
-    TBK000->show();
-    ATBK000->play("ATBK000fadeIn");
+    showDimmer();
     later(Step::TBK001time, 1.0);
 }
 
+// The viewer's close takes its dimmer, page and arrows away 10 ms after the tap. Whatever shows
+// them in that frame ends the close first, or the late step would take them from under the new
+// screen: the reader would be left without its arrow, and nothing to tap.
+void GameDirector::endViewerClose() {
+    if (!isPending(Step::TBK002time)) return;
+    cancel(Step::TBK002time);
+    TBK002time();
+}
+
+// The dimmer under the viewer's pages, the questions and the other-apps panel.
+void GameDirector::showDimmer() {
+    endViewerClose();
+    TBK000->show();
+    ATBK000->play("ATBK000fadeIn");
+}
+
 void GameDirector::openViewerPage1(Picture* page, bool records) {
+    endViewerClose();
     lightBELLaudio->setVolume(1.2f);
     lightBELLaudio->play();
     TBKl->hide();

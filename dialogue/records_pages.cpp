@@ -50,6 +50,7 @@ bool GameDirector::recordsPageOpen() const { return HintoOWARI == 1 && mbookNO3x
 
 void GameDirector::wKIRObo() {
     if (!recordsPageOpen()) return;
+    endViewerClose();
     // The dimmer's clip plays on its hidden object; the list comes up without it. Intended.
     ATBK000->play("ATBK000fadeIn");
     xKIRObo->setInteractable(false);

@@ -35,8 +35,7 @@ void GameDirector::ALartOP() {
     xalT1->setText(q.line1 ? std::string(q.line1) : engine_.settings.storeName + "に移動しますか？");
     xalT2->setText(q.line2);
     xalT3->setText(q.line3);
-    TBK000->show();
-    ATBK000->play("ATBK000fadeIn");
+    showDimmer();
     for (SceneObject* o : {Ral, Lal, WAKUal, alT1, alT2, alT3}) o->show();
 }
 

@@ -188,6 +188,8 @@ void GameDirector::wrepYOMU() {
     // The reader shares the paged viewer's arrows: not while the viewer's dimmer is up for other
     // pages. (A report sequence still running when the player went back to the title opens the
     // binder there, and the reader would take the arrows of the title's pages for good.)
+    // A close of those pages still coming down is no longer up for them.
+    endViewerClose();
     if (TBK000->shown()) return;
     boxEN();
     xrepYOMU->setInteractable(false);

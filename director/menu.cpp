@@ -44,8 +44,7 @@ void GameDirector::wmenuA() {
     menuKARA = 1;
     TBKOR = 1;
     boOFF();
-    TBK000->show();
-    ATBK000->play("ATBK000fadeIn");
+    showDimmer();
     // Shows whatever page it last had until the first page is put on it.
     TBK001->show();
     later(Step::TBK001time, 1.0);

@@ -93,8 +93,7 @@ void GameDirector::ST2() {
 
     if (sixyoki != 0) return;
     boOFF();
-    TBK000->show();
-    ATBK000->play("ATBK000fadeIn");
+    showDimmer();
     later(Step::TBK001time, 1.5);
 }
 
@@ -108,8 +107,7 @@ void GameDirector::whKOUKOU() {
     KIROde = 1;
     TAIkiroDE = 1;
     TAIboOFF();
-    TBK000->show();
-    ATBK000->play("ATBK000fadeIn");
+    showDimmer();
     later(Step::TBK001time001, 0.5);
     later(Step::KIROrisH01, 0.7);
 }

@@ -2,6 +2,7 @@
 
 #include "director/fields.h"
 #include "scene/game.h"
+#include "tests/house_fixture.h"
 
 namespace mansion {
 namespace {
@@ -293,6 +294,127 @@ TEST(PagedViewer, NewGameHowToPagesLeadIntoWallOne) {
     ASSERT_TRUE(v.tap("boL"));
     EXPECT_EQ(d.viewIDO, 2);
     EXPECT_TRUE(v.tap("menu"));
+}
+
+// The viewer's close hides its dimmer, page and arrows 10 ms after the tap. Whatever shows them
+// again in that frame ends the close first, or the late step takes them from under the new screen.
+class ViewerClosing : public ::testing::Test, protected testing::House {
+public:
+    GameDirector& d() { return game->director(); }
+    void settle(int64_t ms) { game->advance(ms); }
+    // Pages from page 1 to page 3, where the right arrow closes.
+    void toLastPage() {
+        tap("TBKr");
+        tap("TBKr");
+        ASSERT_EQ(picture("TBKr"), "TBKo");
+    }
+    // The binder in slot 0 with report ① filed, at wall 1.
+    void continueWithBinder() {
+        continueGame(
+            {{"bookHHH", 999}, {"boxIN0", 7}, {"repN", 1}, {"repGetX[1]", 1}, {"item22[6]", 1}, {"repKIX[1]", 1}},
+            2100);
+    }
+    void atTitle() {
+        game = testing::startedGame({{"sixyoki", 1}});
+        settle(10000);
+    }
+    void openBookRecords() {
+        continueWithBinder();
+        for (const char* name : {"boR", "teble4", "book4", "bookON"}) {
+            tap(name);
+            settle(1000);
+        }
+        settle(2500);
+        tap("mbookNO2");
+        settle(3000);
+        tap("KIRObo");
+        settle(1000);
+    }
+};
+
+TEST_F(ViewerClosing, AnOpeningInTheCloseFrameKeepsItsScreen) {
+    enum class From { TitleHowTo, TitleRecords, MenuHowTo, BookRecords };
+    enum class Comes { HowTo, Records, Alert };
+    struct Case {
+        const char* name;
+        From from;
+        std::vector<const char*> taps;  // in the same frame as the close
+        Comes comes;
+    };
+    const Case cases[] = {
+        {"title how-to, how-to again", From::TitleHowTo, {"TBK"}, Comes::HowTo},
+        {"title how-to, records", From::TitleHowTo, {"hKOUKOU"}, Comes::Records},
+        {"title how-to, new game question", From::TitleHowTo, {"hazimekara"}, Comes::Alert},
+        {"title records, how-to", From::TitleRecords, {"TBK"}, Comes::HowTo},
+        {"title records, records again", From::TitleRecords, {"hKOUKOU"}, Comes::Records},
+        {"menu how-to, how-to again", From::MenuHowTo, {"menuA"}, Comes::HowTo},
+        {"menu how-to, back to the title question", From::MenuHowTo, {"menuT"}, Comes::Alert},
+        {"menu how-to, other apps question", From::MenuHowTo, {"menuK"}, Comes::Alert},
+        {"book records, records again", From::BookRecords, {"KIRObo"}, Comes::Records},
+        {"book records, reset question", From::BookRecords, {"KIROrese"}, Comes::Alert},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        switch (c.from) {
+        case From::TitleHowTo:
+        case From::TitleRecords:
+            atTitle();
+            tap(c.from == From::TitleHowTo ? "TBK" : "hKOUKOU");
+            settle(1000);
+            break;
+        case From::MenuHowTo:
+            continueWithBinder();
+            tap("menu");
+            tap("menuA");
+            settle(1000);
+            break;
+        case From::BookRecords:
+            openBookRecords();
+            break;
+        }
+        ASSERT_TRUE(shown("TBKr"));
+        toLastPage();
+        tap("TBKr");
+        for (const char* name : c.taps) tap(name);
+        settle(1500);
+        if (c.comes == Comes::Alert) {
+            EXPECT_TRUE(shown("Ral"));
+            EXPECT_TRUE(shown("TBK000")) << "the question's dimmer";
+            continue;
+        }
+        // The records list from the book keeps its dimmer hidden, as the game has it.
+        EXPECT_EQ(shown("TBK000"), c.from != From::BookRecords) << "the pages' dimmer";
+        EXPECT_TRUE(shown("TBK001"));
+        EXPECT_EQ(picture("TBK001"), c.comes == Comes::HowTo ? "TBKg1" : "KIROris");
+        EXPECT_TRUE(shown("TBKr") && d().xTBKr->interactable()) << "the pages' arrow";
+    }
+}
+
+// The menu's how-to pages opened again in their close frame came up without their dimmer; closed
+// with the menu and the binder's reader opened in the next frame, the close hid the reader's arrow
+// and nothing was left to tap.
+TEST_F(ViewerClosing, ReaderOpenedInTheCloseFrameKeepsItsArrow) {
+    continueWithBinder();
+    tap("menu");
+    tap("menuA");
+    settle(1000);
+    toLastPage();
+    tap("TBKr");
+    tap("menuA");
+    settle(1000);
+    EXPECT_TRUE(shown("TBK000"));
+    toLastPage();
+    tap("TBKr");
+    for (const char* name : {"menuOFF", "box0", "box0", "repYOMU"}) tap(name);
+    settle(1000);
+    ASSERT_EQ(d().repDA, 1);
+    EXPECT_TRUE(shown("TBKr") && d().xTBKr->interactable()) << "the reader's arrow";
+    EXPECT_TRUE(shown("GArYOMU"));
+    tap("TBKr");
+    EXPECT_EQ(d().repDA, 0);
+    tap("batu");
+    EXPECT_TRUE(d().xmenu->interactable());
+    EXPECT_TRUE(testing::unlocked(d()));
 }
 
 }  // namespace

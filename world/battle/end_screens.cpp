@@ -92,8 +92,7 @@ void GameDirector::CLbo() {
 void GameDirector::wboCma() {
     MkaraIKINUKI = 2;
     clearScreenButtonsInteractable(false);
-    TBK000->show();
-    ATBK000->play("ATBK000fadeIn");
+    showDimmer();
     later(Step::KIBUNgogo, 0.8);
     later(Step::bookNO3yes, 0.9);
 }
@@ -171,8 +170,7 @@ void GameDirector::wboGOCONTE() { leaveEndScreen(Step::ST2G); }
 void GameDirector::wboGOs() {
     MkaraIKINUKI = 1;
     gameOverButtonsInteractable(false);
-    TBK000->show();
-    ATBK000->play("ATBK000fadeIn");
+    showDimmer();
     later(Step::KIBUNgogo, 0.8);
     later(Step::bookNO3yes, 0.9);
 }

@@ -143,8 +143,7 @@ void GameDirector::LBAop10() {
 void GameDirector::LBAop11() {
     ga001->image().setPicture(gaLA1);
     LbaMIYUaudio->play();
-    TBK000->show();
-    ATBK000->play("ATBK000fadeIn");
+    showDimmer();
     later(Step::LBAop12, 1.0);
 }
 
