@@ -69,6 +69,27 @@ ProbeVerdict probe(const Saved& saved, const std::vector<PlayStep>& prefix, cons
     return {};
 }
 
+// What a person can do in one frame here: each tap that closes a screen, then 0 to 15 ms later
+// (the state picks how long) each tap that opens one then; and two fingers on the dialogue box.
+std::vector<WayOutProbe> framePairs(const Saved& saved, const std::vector<PlayStep>& prefix, Game& g, size_t state) {
+    std::vector<WayOutProbe> out;
+    // Where the box's counter ends up depends on how many pages the fingers turn: each count.
+    if (takesTap(g, "TAP"))
+        for (int rounds = 2; rounds <= 8; ++rounds) {
+            std::vector<PlayStep> drum;
+            for (int round = 0; round < rounds; ++round) drum = then(drum, {{"TAP", 0}, {"TAP", 0}, {"", 20}});
+            out.push_back({"two fingers on the dialogue box", drum});
+        }
+    const int64_t apart = static_cast<int64_t>(state % 16);
+    for (const auto& close : tappableOf(g, closingTaps())) {
+        const std::vector<PlayStep> head = {{close, 0}, {"", apart}};
+        auto after = replayed(saved, then(prefix, head));
+        for (const auto& open : tappableOf(*after, openingTaps()))
+            out.push_back({"a close and an opening in one frame", then(head, {{open, 0}})});
+    }
+    return out;
+}
+
 // Probes every state it is handed once; the first fault found stops it.
 struct Prober {
     const Saved& saved;
@@ -78,8 +99,13 @@ struct Prober {
     bool waysOut = true;                  // false: the extra probes only
 
     bool at(Game& g, const std::vector<PlayStep>& steps) {
-        if (!probed.insert(fingerprint(g)).second) return true;
+        const size_t state = fingerprint(g);
+        if (!probed.insert(state).second) return true;
         auto probes = waysOut ? wayOutProbes(g.director()) : std::vector<WayOutProbe>{};
+        if (waysOut) {
+            const auto pairs = framePairs(saved, steps, g, state);
+            probes.insert(probes.end(), pairs.begin(), pairs.end());
+        }
         probes.insert(probes.end(), extra.begin(), extra.end());
         for (const WayOutProbe& p : probes) {
             found = probe(saved, steps, p);

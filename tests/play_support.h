@@ -283,7 +283,9 @@ inline std::vector<WayOutProbe> wayOutProbes(const GameDirector& d) {
 }
 
 // How random play plays. A burst is two to seven taps that land together, at the same instant or
-// 10 ms apart (two fingers, or lines pasted into the terminal), each on what takes a tap then.
+// 10 ms apart (two fingers, or lines pasted into the terminal), each on what takes a tap then. A
+// pair is a tap that closes a screen and, 0 to 15 ms later, one that opens the next. And the
+// moment the dialogue box begins to take taps, a wait stops there and now and then drums on it.
 struct PlayStyle {
     bool bursts = true;
     // Called after a tap that leaves steps pending, and after every step of a timed sequence
@@ -294,8 +296,38 @@ struct PlayStyle {
     std::map<std::string, int>* tapped = nullptr;
 };
 
-// Plays one random step on `g` (a tap, a burst or a wait) and adds it to `steps`. False when a
-// tappable object refused, or `atSequenceStep` stopped the run.
+inline bool takesTap(Game& g, const std::string& name) {
+    for (const Button* b : g.tappable())
+        if (b->owner().name() == name) return true;
+    return false;
+}
+
+// The names of `among` that take a tap now.
+inline std::vector<std::string> tappableOf(Game& g, const std::vector<std::string>& among) {
+    std::vector<std::string> out;
+    for (const auto& n : tappableNames(g))
+        if (std::find(among.begin(), among.end(), n) != among.end()) out.push_back(n);
+    return out;
+}
+
+// Two fingers drumming on the dialogue box: two to eight rounds of one or two taps, 10 to 60 ms
+// apart.
+inline bool drumOnTheBox(Game& g, std::mt19937_64& rng, std::vector<PlayStep>& steps) {
+    const int rounds = 2 + static_cast<int>(rng() % 7);
+    for (int r = 0; r < rounds && takesTap(g, "TAP"); ++r) {
+        for (int t = 1 + static_cast<int>(rng() % 2); t > 0 && takesTap(g, "TAP"); --t) {
+            steps.push_back({"TAP", 0});
+            if (!g.tap("TAP").delivered) return false;
+        }
+        const int64_t apart = 10 * (1 + static_cast<int64_t>(rng() % 6));
+        steps.push_back({"", apart});
+        g.advance(apart);
+    }
+    return true;
+}
+
+// Plays one random step on `g` (a tap, a burst, a pair or a wait) and adds it to `steps`. False
+// when a tappable object refused, or `atSequenceStep` stopped the run.
 inline bool playRandomStep(Game& g, std::mt19937_64& rng, std::vector<PlayStep>& steps, const PlayStyle& style) {
     // No finger taps twice within a frame or two: a single tap is followed by 40 ms.
     constexpr int64_t kTapGapMs = 40;
@@ -304,7 +336,10 @@ inline bool playRandomStep(Game& g, std::mt19937_64& rng, std::vector<PlayStep>&
     for (const Button* b : g.tappable()) names.push_back(b->owner().name());
     if (names.empty() || rng() % 4 == 0) {
         int64_t left = kWaits[rng() % std::size(kWaits)];
-        if (!style.atSequenceStep) {
+        // The wait is cut at each due step where a sequence is probed, or where the dialogue box may
+        // begin to take taps.
+        const bool boxTook = takesTap(g, "TAP");
+        if (!style.atSequenceStep && boxTook) {
             steps.push_back({"", left});
             g.advance(left);
             return true;
@@ -316,22 +351,39 @@ inline bool playRandomStep(Game& g, std::mt19937_64& rng, std::vector<PlayStep>&
             steps.push_back({"", step});
             g.advance(step);
             left -= step;
-            if (due && *due <= clock.now() && !style.atSequenceStep(g, steps)) return false;
+            if (!due || *due > clock.now()) continue;
+            if (style.atSequenceStep && !style.atSequenceStep(g, steps)) return false;
+            if (!boxTook && takesTap(g, "TAP")) return rng() % 2 == 0 || drumOnTheBox(g, rng, steps);
         }
         return true;
     }
     if (style.bursts && rng() % 8 == 0) {
-        const int taps = 2 + static_cast<int>(rng() % 6);
-        const int64_t apart = rng() % 2 ? 0 : 10;
-        for (int t = 0; t < taps; ++t) {
-            std::vector<std::string> open;
-            for (const Button* b : g.tappable()) open.push_back(b->owner().name());
-            if (open.empty()) break;
-            steps.push_back({open[rng() % open.size()], 0});
+        const auto closes = tappableOf(g, closingTaps());
+        if (!closes.empty() && rng() % 2 == 0) {
+            steps.push_back({closes[rng() % closes.size()], 0});
             if (!g.tap(steps.back().tap).delivered) return false;
-            if (apart) {
-                steps.push_back({"", apart});
-                g.advance(apart);
+            const int64_t apart = static_cast<int64_t>(rng() % 16);
+            steps.push_back({"", apart});
+            g.advance(apart);
+            auto opens = tappableOf(g, openingTaps());
+            if (opens.empty()) opens = tappableNames(g);
+            if (!opens.empty()) {
+                steps.push_back({opens[rng() % opens.size()], 0});
+                if (!g.tap(steps.back().tap).delivered) return false;
+            }
+        } else {
+            const int taps = 2 + static_cast<int>(rng() % 6);
+            const int64_t apart = rng() % 2 ? 0 : 10;
+            for (int t = 0; t < taps; ++t) {
+                std::vector<std::string> open;
+                for (const Button* b : g.tappable()) open.push_back(b->owner().name());
+                if (open.empty()) break;
+                steps.push_back({open[rng() % open.size()], 0});
+                if (!g.tap(steps.back().tap).delivered) return false;
+                if (apart) {
+                    steps.push_back({"", apart});
+                    g.advance(apart);
+                }
             }
         }
         steps.push_back({"", kTapGapMs});
