@@ -471,6 +471,15 @@ inline constexpr bool kSanitized = false;
 
 using Saved = std::map<std::string, int32_t>;
 
+// The game-over screen: Medusa's window run out, the sword, the mirror and the coin in hand.
+inline const Saved kBattleSaved = {{"sixyoki", 1},    {"HINT1", 19},    {"boxIN0", 12}, {"boxIN1", 17},
+                                   {"boxIN2", 6},     {"OTPkai", 1},    {"hebiKAI", 1}, {"sakuKAI", 1},
+                                   {"item22[11]", 1}, {"item22[16]", 1}};
+inline const std::vector<PlayStep> kGameOver = {
+    {"start", 0}, {"", 3000},     {"kaidan1", 0}, {"tobira1", 0}, {"OtobiraKAI1", 0}, {"roukaS1", 0}, {"hebi1", 0},
+    {"saku1", 0}, {"Ltobira", 0}, {"Loku", 0},    {"LbaOK", 0},   {"", 14100},        {"BAok", 0},    {"", 26000},
+};
+
 // The states runs start from: a first launch, and saved games further into the house, some with
 // the first taps of a route played already.
 struct StartState {
@@ -501,6 +510,8 @@ inline const std::vector<StartState>& startStates() {
                                {"item22[2]", 1}},
          {{"start", 0}, {"", 2100}, {"kaidan1", 0}, {"", 40}, {"tobira1", 0}, {"", 40}, {"OtobiraKAI1", 0},
           {"", 40}, {"roukaS1", 0}, {"", 40}}},
+        // The game-over screen, its hint and its guide book a few taps away.
+        {"game over", kBattleSaved, kGameOver},
     };
     // clang-format on
     return states;
@@ -510,15 +521,6 @@ inline const std::vector<StartState>& startStates() {
 inline const Saved kBookSaved = {{"sixyoki", 1}, {"bookHHH", 999}};
 inline const std::vector<PlayStep> kBookMenu = {{"start", 0}, {"", 2100},   {"boR", 0}, {"", 40},      {"teble4", 0},
                                                 {"", 40},     {"book4", 0}, {"", 40},   {"bookON", 0}, {"", 4000}};
-
-// The game-over screen: Medusa's window run out, the sword, the mirror and the coin in hand.
-inline const Saved kBattleSaved = {{"sixyoki", 1},    {"HINT1", 19},    {"boxIN0", 12}, {"boxIN1", 17},
-                                   {"boxIN2", 6},     {"OTPkai", 1},    {"hebiKAI", 1}, {"sakuKAI", 1},
-                                   {"item22[11]", 1}, {"item22[16]", 1}};
-inline const std::vector<PlayStep> kGameOver = {
-    {"start", 0}, {"", 3000},     {"kaidan1", 0}, {"tobira1", 0}, {"OtobiraKAI1", 0}, {"roukaS1", 0}, {"hebi1", 0},
-    {"saku1", 0}, {"Ltobira", 0}, {"Loku", 0},    {"LbaOK", 0},   {"", 14100},        {"BAok", 0},    {"", 26000},
-};
 
 struct PlayRun {
     uint64_t seed;
