@@ -326,5 +326,76 @@ TEST(NoTrapSearch, HowToPagesFromTheMenuOverAnOpenCloseUp) {
     EXPECT_FALSE(pagesLive && roomLive) << scriptOf(steps);
 }
 
+// A screen's close still coming down when the next screen opens in the same frame. The how-to
+// pages from the menu closed and opened again at once came up without their dimmer (the close's
+// step 10 ms on hid it), and the report reader opened in the frame of their next close lost its
+// arrow to that step: nothing to tap. Two fingers on the dialogue box of the book's first opening
+// before its first page began ran the introduction's counter past its greeting: no menu. The book
+// closed after the game-over hint gave input back while it faded to the game-over screen: the
+// menu tapped with the close stayed over that screen, and a slot's close-up opened in the fade and
+// closed after it unlocked the rooms under it.
+TEST(NoTrapSearch, ALateCloseMeetsWhatOpensInTheSameFrame) {
+    struct Case {
+        const char* what;
+        const Saved& saved;
+        std::vector<PlayStep> steps;
+        bool (*holds)(GameDirector&);
+    };
+    const std::vector<PlayStep> pagesFromTheMenu = {{"start", 0}, {"", 2100},  {"menu", 0}, {"", 40},    {"menuA", 0},
+                                                    {"", 1500},   {"TBKr", 0}, {"", 300},   {"TBKr", 0}, {"", 300}};
+    std::vector<PlayStep> drum = then(beforeLastTap(kBookMenu, "bookON"), {{"bookON", 0}, {"", 2300}});
+    for (int round = 0; round < 6; ++round) drum = then(drum, {{"TAP", 0}, {"TAP", 0}, {"", 20}});
+    const auto bookAfterTheHint = beforeLastTap(replayFile("game_over_hint.replay"), "mbookNO4");
+    static const Saved kFirstBook = {{"sixyoki", 1}};
+    const std::vector<Case> cases = {
+        {"the how-to pages closed and opened again in one frame", kBinderSaved,
+         then(pagesFromTheMenu, {{"TBKr", 0}, {"menuA", 0}, {"", 1500}}),
+         [](GameDirector& d) { return d.TBK000->shown() && d.TBKr->shown() && d.xTBKr->interactable(); }},
+        {"then the report reader opened in the frame of their next close", kBinderSaved,
+         then(pagesFromTheMenu, {{"TBKr", 0},
+                                 {"menuA", 0},
+                                 {"", 1500},
+                                 {"TBKr", 0},
+                                 {"", 300},
+                                 {"TBKr", 0},
+                                 {"", 300},
+                                 {"TBKr", 0},
+                                 {"menuOFF", 0},
+                                 {"box0", 0},
+                                 {"box0", 0},
+                                 {"repYOMU", 0},
+                                 {"", 1000}}),
+         [](GameDirector& d) { return d.repDA == 0 || (d.TBKr->shown() && d.xTBKr->interactable()); }},
+        {"two fingers on the dialogue box before its first page", kFirstBook, then(drum, {{"", 30000}}),
+         [](GameDirector& d) { return d.bookHHH == 999 && d.mbookNO4->shown() && d.xmbookNO4->interactable(); }},
+        {"the menu in the frame of the book's close after the game-over hint", kBattleSaved,
+         then(bookAfterTheHint, {{"mbookNO4", 0}, {"menu", 0}, {"", 5000}}),
+         [](GameDirector& d) { return !d.menuT->shown() && d.xboTAI->interactable(); }},
+        {"a slot's close-up opened in the fade back to the game-over screen", kBattleSaved,
+         then(bookAfterTheHint,
+              {{"mbookNO4", 0}, {"", 40}, {"box0", 0}, {"", 40}, {"box0", 0}, {"", 5000}, {"batu", 0}, {"", 1000}}),
+         [](GameDirector& d) { return lockedOut(d) && d.xboTAI->interactable(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = startedGame(c.saved);
+        std::vector<PlayStep> played;
+        std::string why;
+        for (const PlayStep& s : c.steps) {
+            if (!s.tap.empty()) {
+                played.push_back(s);
+                g->tap(s.tap);
+                why = broken(*g);
+            } else {
+                why = waitChecked(*g, s.waitMs, played);
+            }
+            if (!why.empty()) break;
+        }
+        EXPECT_EQ(why, "") << scriptOf(played);
+        EXPECT_TRUE(c.holds(g->director())) << scriptOf(c.steps);
+        EXPECT_TRUE(wayOut(c.saved, c.steps, kSearchDepth).has_value()) << "trapped after:\n" << scriptOf(c.steps);
+    }
+}
+
 }  // namespace
 }  // namespace mansion

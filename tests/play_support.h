@@ -54,6 +54,20 @@ inline std::vector<PlayStep> replaySteps(const std::filesystem::path& file) {
     return steps;
 }
 
+inline std::vector<PlayStep> replayFile(const char* name) {
+    return replaySteps(std::filesystem::path(MANSION_SOURCE_DIR) / "tests" / "replays" / name);
+}
+
+// The steps before the last tap on `name`; all of them when there is none.
+inline std::vector<PlayStep> beforeLastTap(std::vector<PlayStep> steps, const std::string& name) {
+    for (size_t k = steps.size(); k-- > 0;)
+        if (steps[k].tap == name) {
+            steps.resize(k);
+            break;
+        }
+    return steps;
+}
+
 inline std::string scriptOf(const std::vector<PlayStep>& steps) {
     std::string out;
     for (const auto& s : steps) out += s.line() + "\n";
@@ -516,6 +530,10 @@ inline const std::vector<StartState>& startStates() {
     // clang-format on
     return states;
 }
+
+// The binder in slot 0 with report 1 filed.
+inline const Saved kBinderSaved = {{"sixyoki", 1},    {"bookHHH", 999}, {"boxIN0", 7},   {"repN", 1},
+                                   {"repGetX[1]", 1}, {"item22[6]", 1}, {"repKIX[1]", 1}};
 
 // The guide book opened on wall 4's table with its introduction read, the menu up.
 inline const Saved kBookSaved = {{"sixyoki", 1}, {"bookHHH", 999}};

@@ -11,21 +11,6 @@ namespace {
 
 using namespace testing;
 
-std::vector<PlayStep> replayFile(const char* name) {
-    return replaySteps(std::filesystem::path(MANSION_SOURCE_DIR) / "tests" / "replays" / name);
-}
-
-// A replay's steps before its last tap on `name`.
-std::vector<PlayStep> beforeLastTap(std::vector<PlayStep> steps, const std::string& name) {
-    for (size_t k = steps.size(); k-- > 0;)
-        if (steps[k].tap == name) {
-            steps.resize(k);
-            return steps;
-        }
-    ADD_FAILURE() << "no tap " << name;
-    return steps;
-}
-
 // A slot tapped once only selects its item; a second tap opens the close-up.
 void tapToOpen(Game& g, const std::string& name, std::vector<PlayStep>& steps) {
     steps.push_back({name, 0});
@@ -44,8 +29,6 @@ struct OpenScreen {
     std::vector<const char*> closes;
 };
 
-const Saved kBinderSaved = {{"sixyoki", 1},    {"bookHHH", 999}, {"boxIN0", 7},   {"repN", 1},
-                            {"repGetX[1]", 1}, {"item22[6]", 1}, {"repKIX[1]", 1}};
 const std::vector<PlayStep> kInHouse = {{"start", 0}, {"", 2100}};
 // The how-to pages' arrow twice: the next tap is on their last page.
 const std::vector<PlayStep> kToLastPage = {{"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300}};
