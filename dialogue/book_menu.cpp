@@ -187,8 +187,15 @@ void GameDirector::closeBook() {
     // All four, not the close item alone: the others stay on screen until bookGO5x hides them,
     // and a tap on one then would start its page over the room.
     menuItemsInteractable(false);
-    boON();
-    boxENon();
+    if (Ghinto == 1) {
+        // Back to the game-over screen, which gives its own four buttons back once it is up: the
+        // house stays locked under it, or the menu or a slot tapped in the fade would come up
+        // over the game-over screen and unlock the rooms there.
+        SAVE();
+    } else {
+        boON();
+        boxENon();
+    }
     playOnce(mm01Naudio);
     labelKESI();
     // The tap area goes with the book at 0.5 s: a tap on it before then would type a page whose

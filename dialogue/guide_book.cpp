@@ -33,9 +33,13 @@ void GameDirector::wbookON() {
     if (bookHHH != 0) {
         menuPopsIn(SSS1Ex, SSS2Ex, 2800);
     } else {
-        // First opening: the introduction, whose last page brings the menu in.
-        xTAP->setInteractable(true);
+        // First opening: the introduction, whose last page brings the menu in. The box comes up
+        // at 2.3 s but takes taps only once the first page has begun, as after the game-over
+        // screen: one tapped before would turn the counter ahead of the pages, and a few in one
+        // frame end the introduction before its first page, with no menu.
+        tugiOFF();
         later(Step::bookHATU, 2.6);
+        later(Step::tugiON, 2.6);
     }
 }
 

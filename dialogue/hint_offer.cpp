@@ -45,6 +45,10 @@ void GameDirector::mbookmQyes() {
     SSS2 = SSS2m1no2;
     STOPonS();
     SHhazi = 1;
+    // The box takes no tap until the accepted page begins (tapDASI gives it back after that page):
+    // asked at the end of the game-over talk it still takes taps, and one before then would start
+    // the reading under the accepted page, whose end steps then skip the hint's first pages.
+    tugiOFF();
     // Both type the accepted page; the first turns the tap area off until tapDASI, the second
     // brings the reward video and arms the next tap.
     later(Step::bookSSSx1KB, 0.5);

@@ -52,6 +52,30 @@ protected:
         game->advance(1100 + 1300);
     }
 
+    // From the game-over screen: the hint button, the talk's three pages, the hint offer up.
+    void toHintOffer() {
+        gameOver();
+        ASSERT_TRUE(takes("boGOz"));
+        game->advance(2300 + 1710);
+        tap("TAP");
+        game->advance(1720);
+        ASSERT_EQ(d->S1count, 2);
+        tap("TAP");
+        ASSERT_TRUE(d->mbookQyes->shown());
+    }
+    // The offer's Yes and the whole hint, each page read to its end, up to the close button.
+    void readHintToTheClose() {
+        tap("mbookQyes");
+        game->advance(3700);
+        for (int k = 0; k < 10 && d->SHcount != 999; ++k) {
+            tap("TAP");
+            game->advance(2000);
+        }
+        ASSERT_EQ(d->SHcount, 999);
+        game->advance(3100);
+        ASSERT_TRUE(d->mbookNO4->shown() && d->xmbookNO4->interactable());
+    }
+
     GameDirector* d = nullptr;
 };
 
@@ -418,6 +442,70 @@ TEST_F(EndScreens, GameOverTalkAndTheWayBack) {
     EXPECT_TRUE(d->boGOCONTE->shown() && d->boGOz->shown());
     game->advance(10000);
     EXPECT_EQ(ads(), 1);
+}
+
+// The hint offer comes up as the talk's last page starts to type, while the box still takes taps.
+// Its Yes switches the box to the hint, whose first page begins 0.5 s later: a tap on the box
+// before then turns nothing, and the hint is read from its first page on, one page a tap.
+TEST_F(EndScreens, GameOverHintTakesNoTapBeforeItsFirstPage) {
+    for (int64_t apartMs : {0, 10, 250, 490}) {
+        SCOPED_TRACE(std::to_string(apartMs) + " ms between Yes and the tap");
+        begin();
+        toHintOffer();
+        tap("mbookQyes");
+        const int64_t yes = now();
+        game->advance(apartMs);
+        takes("TAP");
+        EXPECT_EQ(d->SHhazi, 1) << "the reading started before its first page";
+        // The accepted page, then the hint from its page 0, each page read to its end.
+        advanceTo(yes + 3700);
+        tap("TAP");
+        const int pages = d->SHnagasa;
+        ASSERT_GT(pages, 0);
+        std::vector<int> seen{d->SHcount};
+        for (int k = 0; k <= pages && d->SHcount != 999; ++k) {
+            game->advance(2000);
+            seen.push_back(d->SHcount);
+            takes("TAP");
+        }
+        std::vector<int> expected;
+        for (int k = 0; k < pages; ++k) expected.push_back(k);
+        expected.insert(expected.end(), {100, 999});
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+// The book closed after the game-over hint fades back to the game-over screen. Input stays off
+// until that screen is up with its four buttons: the menu tapped with the close came up over the
+// game-over screen, and a slot's close-up opened in the fade unlocked the house under it.
+TEST_F(EndScreens, GameOverHintClosedGivesNoInputBackUntilTheScreenIsUp) {
+    const std::vector<const char*> sameFrame[] = {{}, {"menu"}, {"box0"}, {"box0", "box0"}, {"boS"}};
+    for (const auto& taps : sameFrame) {
+        SCOPED_TRACE(taps.empty() ? "the close alone" : "the close and " + std::string(taps[0]));
+        begin({{"boxIN0", 6}});
+        toHintOffer();
+        readHintToTheClose();
+        tap("mbookNO4");
+        const int64_t closed = now();
+        for (const char* name : taps) takes(name);
+        for (int64_t ms : {0, 10, 100, 500, 900, 1000, 2190, 2200, 4000}) {
+            SCOPED_TRACE(std::to_string(ms) + " ms after the close");
+            advanceTo(closed + ms);
+            EXPECT_TRUE(testing::lockedOut(*d));
+            for (int k = 0; k < 7; ++k) EXPECT_FALSE(d->slotButton(k)->interactable()) << "slot " << k;
+            EXPECT_FALSE(d->menuOFF->shown()) << "the menu over the game-over screen";
+            EXPECT_FALSE(d->itemgazou->shown()) << "a close-up over the game-over screen";
+            EXPECT_FALSE(takes("box0"));
+        }
+        EXPECT_EQ(picture(d->clearG), "GOga");
+        for (Button* b : {d->xboTAI, d->xboGOCONTE, d->xboGOs, d->xboGOz})
+            EXPECT_TRUE(b->owner().shown() && b->interactable()) << b->owner().name();
+        // Continue gives the house back, at the last door.
+        tap("boGOCONTE");
+        game->advance(2000);
+        EXPECT_TRUE(unlocked(*d));
+        EXPECT_TRUE(d->xbox0->interactable());
+    }
 }
 
 }  // namespace

@@ -119,13 +119,54 @@ TEST_F(Book, LaterOpeningBootsUpThenGreetsWithTheMenu) {
 
 TEST_F(Book, FirstOpeningGivesTheIntroductionInsteadOfTheGreeting) {
     launch({{"bookHHH", 0}});
-    d().xTAP->setInteractable(false);
+    d().xTAP->setInteractable(true);
     tap("xbookON");
-    EXPECT_TRUE(d().xTAP->interactable());
-    EXPECT_EQ(due("bookHATU"), std::vector<int64_t>{2600});
+    // The box takes taps from its first page on.
+    EXPECT_FALSE(d().xTAP->interactable());
+    EXPECT_EQ(dueAt(2600), (std::vector<std::string>{"bookHATU", "tugiON"}));
     for (const char* n : {"bookHATU2", "bookGO5a", "bookGO5b", "bookGO5c", "bookGO5d"})
         EXPECT_TRUE(due(n).empty()) << n;
     EXPECT_EQ(d().KIROpoiYOU1, 3);
+}
+
+// The tap area comes up with the box at 2.3 s, the introduction's first page only at 2.6 s. The box
+// takes no tap before that page has begun: taps in one frame there used to run the counter ahead,
+// and the late first page then ended the introduction at 999 with no menu and nothing to tap.
+TEST_F(Book, TapsBeforeTheIntroductionsFirstPageTurnNothing) {
+    // `frames` frames 20 ms apart from `atMs` on, each with `taps` taps.
+    struct Case {
+        int64_t atMs;
+        int frames;
+        int taps;
+    };
+    const Case cases[] = {{2300, 1, 1}, {2300, 1, 2}, {2300, 8, 2}, {2450, 3, 2}, {2590, 1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.frames) + " frames of " + std::to_string(c.taps) + " taps from " +
+                     std::to_string(c.atMs) + " ms");
+        launch({{"bookHHH", 0}});
+        tap("xbookON");
+        const int64_t opened = now();
+        game->advance(c.atMs);
+        ASSERT_TRUE(d().TAP->shown());
+        for (int f = 0; f < c.frames; ++f) {
+            if (f > 0) game->advance(20);
+            for (int k = 0; k < c.taps; ++k) takes("xTAP");
+        }
+        ASSERT_LT(now() - opened, 2600);
+        EXPECT_EQ(d().bookHHH, 0);
+        // The first page types out and turns the counter; then one tap a page, each read to its end.
+        advanceTo(opened + 2600 + 1710);
+        EXPECT_EQ(d().xlabelA->text(), "迷えるあなたに救いを与えましょう・・・");
+        EXPECT_EQ(d().bookHHH, 1);
+        for (int page = 2; page <= 8; ++page) {
+            tap("xTAP");
+            game->advance(2000);
+            EXPECT_EQ(d().bookHHH, page == 8 ? 999 : page);
+        }
+        EXPECT_TRUE(same(d().SSS1, &GameDirector::SSS1Ex)) << "the greeting ends the introduction";
+        for (Button* b : menuButtons()) EXPECT_TRUE(b->interactable()) << b->owner().name();
+        for (SceneObject* o : menuItems()) EXPECT_TRUE(o->shown()) << o->name();
+    }
 }
 
 TEST_F(Book, PutBackDrawsTheTableWithButtonThreeOnlyWhileItLiesThere) {
