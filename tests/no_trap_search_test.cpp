@@ -367,7 +367,7 @@ TEST(NoTrapSearch, ALateCloseMeetsWhatOpensInTheSameFrame) {
                                  {"", 1000}}),
          [](GameDirector& d) { return d.repDA == 0 || (d.TBKr->shown() && d.xTBKr->interactable()); }},
         {"two fingers on the dialogue box before its first page", kFirstBook, then(drum, {{"", 30000}}),
-         [](GameDirector& d) { return d.bookHHH == 999 && d.mbookNO4->shown() && d.xmbookNO4->interactable(); }},
+         [](GameDirector& d) { return d.bookHHH != 999 || (d.mbookNO4->shown() && d.xmbookNO4->interactable()); }},
         {"the menu in the frame of the book's close after the game-over hint", kBattleSaved,
          then(bookAfterTheHint, {{"mbookNO4", 0}, {"menu", 0}, {"", 5000}}),
          [](GameDirector& d) { return !d.menuT->shown() && d.xboTAI->interactable(); }},

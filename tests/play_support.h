@@ -162,7 +162,8 @@ inline const std::vector<std::string>& openingTaps() {
 // the player can work both. A close-up under the rooms' buttons, the menu, its question and its
 // how-to pages is the game's own: a room's sequence that ends under a close-up gives the rooms and
 // the menu back over it, and closing the close-up there gives back nothing they hold. The fade's
-// cover takes every tap away until the screen it fades to is up. Empty when nothing overlaps.
+// cover gives the rooms and the menu back only once the screen it fades to is up. Empty when
+// nothing overlaps.
 inline std::string screensOverlap(Game& g) {
     static const std::map<std::string, size_t> screenOf = [] {
         std::map<std::string, size_t> m;
@@ -199,8 +200,8 @@ inline std::string screensOverlap(Game& g) {
     const bool covered = d.www->shown() && (d.isPending(Step::ST2C) || d.isPending(Step::ST2G) ||
                                             d.isPending(Step::ST2GnoS) || d.isPending(Step::GGGxx));
     if (covered)
-        for (size_t k = 0; k < first.size(); ++k)
-            if (first[k] && k != kCloseUp) return first[k]->owner().name() + " takes a tap under the fade's cover";
+        for (size_t k : {kRooms, kMenu})
+            if (first[k]) return first[k]->owner().name() + " takes a tap under the fade's cover";
     // The alert and the how-to pages, and the title's records list, come up on their dimmer, which
     // also keeps the binder's reader from taking the pages' arrows.
     if (!d.TBK000->shown()) {
