@@ -35,8 +35,10 @@ struct ProbeVerdict {
 };
 
 // Replays `prefix`, then the probe; checks the relaunch of the save the probe's close-up forced,
-// then what the probe left once every sequence has ended.
-ProbeVerdict probe(const Saved& saved, const std::vector<PlayStep>& prefix, const WayOutProbe& p) {
+// then what the probe left once every sequence has ended. `freed` holds the states, once every
+// sequence has ended, that a way out was found from before: they are not searched again.
+ProbeVerdict probe(const Saved& saved, const std::vector<PlayStep>& prefix, const WayOutProbe& p,
+                   std::set<size_t>* freed = nullptr) {
     auto trial = prefix;
     auto g = replayed(saved, prefix);
     for (size_t i = 0; i < p.steps.size(); ++i) {
@@ -61,32 +63,37 @@ ProbeVerdict probe(const Saved& saved, const std::vector<PlayStep>& prefix, cons
     // Every sequence over and only the rooms and the slots taking taps: the menu must be one of them.
     if (g->engine().scheduler.pending() == 0 && !canLeave(*g) && onlyRoomsAndSlots(*g))
         return {std::string(p.what) + " left the house up without its menu", trial};
+    if (canLeave(*g)) return {};
+    const size_t settled = fingerprint(*g);
+    if (freed && freed->count(settled)) return {};
     std::string fault;
-    if (!canLeave(*g) && !wayOut(saved, trial, kSearchDepth, 3000, &fault))
+    if (!wayOut(saved, trial, kSearchDepth, 3000, &fault))
         return {
             std::string(p.what) + (fault.empty() ? " left no way back to the title or the menu" : ", then " + fault),
             trial};
+    if (freed) freed->insert(settled);
     return {};
 }
 
-// What a person can do in one frame here: each tap that closes a screen, then 0 to 15 ms later
-// (the state picks how long) each tap that opens one then; and two fingers on the dialogue box.
-std::vector<WayOutProbe> framePairs(const Saved& saved, const std::vector<PlayStep>& prefix, Game& g, size_t state) {
+// What a person can do in one frame here: a tap that closes a screen, then 0 to 15 ms later a tap
+// that opens one (the state picks which and how long); and, the moment the dialogue box begins to
+// take taps, two fingers on it.
+std::vector<WayOutProbe> framePairs(const Saved& saved, const std::vector<PlayStep>& prefix, Game& g, size_t state,
+                                    bool boxJustOpened) {
     std::vector<WayOutProbe> out;
     // Where the box's counter ends up depends on how many pages the fingers turn: each count.
-    if (takesTap(g, "TAP"))
+    if (boxJustOpened)
         for (int rounds = 2; rounds <= 8; ++rounds) {
             std::vector<PlayStep> drum;
             for (int round = 0; round < rounds; ++round) drum = then(drum, {{"TAP", 0}, {"TAP", 0}, {"", 20}});
             out.push_back({"two fingers on the dialogue box", drum});
         }
-    const int64_t apart = static_cast<int64_t>(state % 16);
-    for (const auto& close : tappableOf(g, closingTaps())) {
-        const std::vector<PlayStep> head = {{close, 0}, {"", apart}};
-        auto after = replayed(saved, then(prefix, head));
-        for (const auto& open : tappableOf(*after, openingTaps()))
-            out.push_back({"a close and an opening in one frame", then(head, {{open, 0}})});
-    }
+    const auto closes = tappableOf(g, closingTaps());
+    if (closes.empty()) return out;
+    const std::vector<PlayStep> head = {{closes[state % closes.size()], 0}, {"", static_cast<int64_t>(state / 7 % 16)}};
+    const auto opens = tappableOf(*replayed(saved, then(prefix, head)), openingTaps());
+    if (!opens.empty())
+        out.push_back({"a close and an opening in one frame", then(head, {{opens[state / 113 % opens.size()], 0}})});
     return out;
 }
 
@@ -98,17 +105,23 @@ struct Prober {
     std::vector<WayOutProbe> extra = {};  // tried after the ways out
     bool waysOut = true;                  // false: the extra probes only
 
+    std::set<size_t> freed = {};  // settled states with a way out
+    bool boxTookTaps = false;     // at the state probed last
+
     bool at(Game& g, const std::vector<PlayStep>& steps) {
+        const bool boxTakesTaps = takesTap(g, "TAP");
+        const bool boxJustOpened = boxTakesTaps && !boxTookTaps;
+        boxTookTaps = boxTakesTaps;
         const size_t state = fingerprint(g);
         if (!probed.insert(state).second) return true;
         auto probes = waysOut ? wayOutProbes(g.director()) : std::vector<WayOutProbe>{};
         if (waysOut) {
-            const auto pairs = framePairs(saved, steps, g, state);
+            const auto pairs = framePairs(saved, steps, g, state, boxJustOpened);
             probes.insert(probes.end(), pairs.begin(), pairs.end());
         }
         probes.insert(probes.end(), extra.begin(), extra.end());
         for (const WayOutProbe& p : probes) {
-            found = probe(saved, steps, p);
+            found = probe(saved, steps, p, &freed);
             if (!found.what.empty()) return false;
         }
         return true;

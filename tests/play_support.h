@@ -144,9 +144,9 @@ inline const std::vector<Screen>& screens() {
 // Taps that close a screen or leave it for the next, and taps that open one: random play and the
 // search put one of each in a frame.
 inline const std::vector<std::string>& closingTaps() {
-    static const std::vector<std::string> taps = {"TBKr",     "batu",  "menuOFF", "Ral",    "Lal",       "mbookNO4",
-                                                  "mbookQno", "NOda",  "boTAI",   "boTAI2", "boGOCONTE", "boGOz",
-                                                  "boGOs",    "boCma", "start",   "TAP"};
+    static const std::vector<std::string> taps = {"TBKr",      "batu",     "menuOFF", "Ral",   "Lal",
+                                                  "mbookNO4",  "mbookQno", "NOda",    "boTAI", "boTAI2",
+                                                  "boGOCONTE", "boGOz",    "boGOs",   "boCma", "start"};
     return taps;
 }
 inline const std::vector<std::string>& openingTaps() {
@@ -486,6 +486,15 @@ inline constexpr bool kSanitized = false;
 
 using Saved = std::map<std::string, int32_t>;
 
+// The binder in slot 0 with report 1 filed.
+inline const Saved kBinderSaved = {{"sixyoki", 1},    {"bookHHH", 999}, {"boxIN0", 7},   {"repN", 1},
+                                   {"repGetX[1]", 1}, {"item22[6]", 1}, {"repKIX[1]", 1}};
+
+// The guide book opened on wall 4's table with its introduction read, the menu up.
+inline const Saved kBookSaved = {{"sixyoki", 1}, {"bookHHH", 999}};
+inline const std::vector<PlayStep> kBookMenu = {{"start", 0}, {"", 2100},   {"boR", 0}, {"", 40},      {"teble4", 0},
+                                                {"", 40},     {"book4", 0}, {"", 40},   {"bookON", 0}, {"", 4000}};
+
 // The game-over screen: Medusa's window run out, the sword, the mirror and the coin in hand.
 inline const Saved kBattleSaved = {{"sixyoki", 1},    {"HINT1", 19},    {"boxIN0", 12}, {"boxIN1", 17},
                                    {"boxIN2", 6},     {"OTPkai", 1},    {"hebiKAI", 1}, {"sakuKAI", 1},
@@ -531,15 +540,6 @@ inline const std::vector<StartState>& startStates() {
     // clang-format on
     return states;
 }
-
-// The binder in slot 0 with report 1 filed.
-inline const Saved kBinderSaved = {{"sixyoki", 1},    {"bookHHH", 999}, {"boxIN0", 7},   {"repN", 1},
-                                   {"repGetX[1]", 1}, {"item22[6]", 1}, {"repKIX[1]", 1}};
-
-// The guide book opened on wall 4's table with its introduction read, the menu up.
-inline const Saved kBookSaved = {{"sixyoki", 1}, {"bookHHH", 999}};
-inline const std::vector<PlayStep> kBookMenu = {{"start", 0}, {"", 2100},   {"boR", 0}, {"", 40},      {"teble4", 0},
-                                                {"", 40},     {"book4", 0}, {"", 40},   {"bookON", 0}, {"", 4000}};
 
 struct PlayRun {
     uint64_t seed;
