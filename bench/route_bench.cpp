@@ -27,8 +27,7 @@ namespace {
 using bench::sceneText;
 
 std::vector<testing::PlayStep> routeSteps() {
-    return testing::replaySteps(fs::path(__FILE__).parent_path().parent_path() / "tests" / "replays" /
-                                "whole_game.replay");
+    return testing::replayFile("whole_game.replay");
 }
 
 // New game, every room, the battle, the escape ending and the clear screen's buttons.

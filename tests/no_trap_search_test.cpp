@@ -35,8 +35,10 @@ struct ProbeVerdict {
 };
 
 // Replays `prefix`, then the probe; checks the relaunch of the save the probe's close-up forced,
-// then what the probe left once every sequence has ended.
-ProbeVerdict probe(const Saved& saved, const std::vector<PlayStep>& prefix, const WayOutProbe& p) {
+// then what the probe left once every sequence has ended. `freed` holds the states, once every
+// sequence has ended, that a way out was found from before: they are not searched again.
+ProbeVerdict probe(const Saved& saved, const std::vector<PlayStep>& prefix, const WayOutProbe& p,
+                   std::set<size_t>* freed = nullptr) {
     auto trial = prefix;
     auto g = replayed(saved, prefix);
     for (size_t i = 0; i < p.steps.size(); ++i) {
@@ -61,12 +63,38 @@ ProbeVerdict probe(const Saved& saved, const std::vector<PlayStep>& prefix, cons
     // Every sequence over and only the rooms and the slots taking taps: the menu must be one of them.
     if (g->engine().scheduler.pending() == 0 && !canLeave(*g) && onlyRoomsAndSlots(*g))
         return {std::string(p.what) + " left the house up without its menu", trial};
+    if (canLeave(*g)) return {};
+    const size_t settled = fingerprint(*g);
+    if (freed && freed->count(settled)) return {};
     std::string fault;
-    if (!canLeave(*g) && !wayOut(saved, trial, kSearchDepth, 3000, &fault))
+    if (!wayOut(saved, trial, kSearchDepth, 3000, &fault))
         return {
             std::string(p.what) + (fault.empty() ? " left no way back to the title or the menu" : ", then " + fault),
             trial};
+    if (freed) freed->insert(settled);
     return {};
+}
+
+// What a person can do in one frame here: a tap that closes a screen, then 0 to 15 ms later a tap
+// that opens one (the state picks which and how long); and, the moment the dialogue box begins to
+// take taps, two fingers on it.
+std::vector<WayOutProbe> framePairs(const Saved& saved, const std::vector<PlayStep>& prefix, Game& g, size_t state,
+                                    bool boxJustOpened) {
+    std::vector<WayOutProbe> out;
+    // Where the box's counter ends up depends on how many pages the fingers turn: each count.
+    if (boxJustOpened)
+        for (int rounds = 2; rounds <= 8; ++rounds) {
+            std::vector<PlayStep> drum;
+            for (int round = 0; round < rounds; ++round) drum = then(drum, {{"TAP", 0}, {"TAP", 0}, {"", 20}});
+            out.push_back({"two fingers on the dialogue box", drum});
+        }
+    const auto closes = tappableOf(g, closingTaps());
+    if (closes.empty()) return out;
+    const std::vector<PlayStep> head = {{closes[state % closes.size()], 0}, {"", static_cast<int64_t>(state / 7 % 16)}};
+    const auto opens = tappableOf(*replayed(saved, then(prefix, head)), openingTaps());
+    if (!opens.empty())
+        out.push_back({"a close and an opening in one frame", then(head, {{opens[state / 113 % opens.size()], 0}})});
+    return out;
 }
 
 // Probes every state it is handed once; the first fault found stops it.
@@ -77,12 +105,23 @@ struct Prober {
     std::vector<WayOutProbe> extra = {};  // tried after the ways out
     bool waysOut = true;                  // false: the extra probes only
 
+    std::set<size_t> freed = {};  // settled states with a way out
+    bool boxTookTaps = false;     // at the state probed last
+
     bool at(Game& g, const std::vector<PlayStep>& steps) {
-        if (!probed.insert(fingerprint(g)).second) return true;
+        const bool boxTakesTaps = takesTap(g, "TAP");
+        const bool boxJustOpened = boxTakesTaps && !boxTookTaps;
+        boxTookTaps = boxTakesTaps;
+        const size_t state = fingerprint(g);
+        if (!probed.insert(state).second) return true;
         auto probes = waysOut ? wayOutProbes(g.director()) : std::vector<WayOutProbe>{};
+        if (waysOut) {
+            const auto pairs = framePairs(saved, steps, g, state, boxJustOpened);
+            probes.insert(probes.end(), pairs.begin(), pairs.end());
+        }
         probes.insert(probes.end(), extra.begin(), extra.end());
         for (const WayOutProbe& p : probes) {
-            found = probe(saved, steps, p);
+            found = probe(saved, steps, p, &freed);
             if (!found.what.empty()) return false;
         }
         return true;
@@ -223,14 +262,6 @@ TEST(NoTrapSearch, TwoTapsOnTheDialogueBoxTurnOnePage) {
     EXPECT_EQ(v.what, "") << scriptOf(v.steps);
 }
 
-// The game-over screen: Medusa's window run out.
-const Saved kBattleSaved = {{"sixyoki", 1}, {"HINT1", 19},  {"boxIN0", 12}, {"boxIN1", 17},    {"boxIN2", 6},
-                            {"OTPkai", 1},  {"hebiKAI", 1}, {"sakuKAI", 1}, {"item22[11]", 1}, {"item22[16]", 1}};
-const std::vector<PlayStep> kGameOver = {
-    {"start", 0}, {"", 3000},     {"kaidan1", 0}, {"tobira1", 0}, {"OtobiraKAI1", 0}, {"roukaS1", 0}, {"hebi1", 0},
-    {"saku1", 0}, {"Ltobira", 0}, {"Loku", 0},    {"LbaOK", 0},   {"", 14100},        {"BAok", 0},    {"", 26000},
-};
-
 // A tap that starts an end screen's transition takes the other buttons at once: to the title and
 // continue, or to the title and the hint, once both ran.
 TEST(NoTrapSearch, GameOverButtonsStartOneTransition) {
@@ -306,6 +337,77 @@ TEST(NoTrapSearch, HowToPagesFromTheMenuOverAnOpenCloseUp) {
     const bool pagesLive = std::count(live.begin(), live.end(), "TBKr") > 0;
     const bool roomLive = std::count(live.begin(), live.end(), "boS") > 0;
     EXPECT_FALSE(pagesLive && roomLive) << scriptOf(steps);
+}
+
+// A screen's close still coming down when the next screen opens in the same frame. The how-to
+// pages from the menu closed and opened again at once came up without their dimmer (the close's
+// step 10 ms on hid it), and the report reader opened in the frame of their next close lost its
+// arrow to that step: nothing to tap. Two fingers on the dialogue box of the book's first opening
+// before its first page began ran the introduction's counter past its greeting: no menu. The book
+// closed after the game-over hint gave input back while it faded to the game-over screen: the
+// menu tapped with the close stayed over that screen, and a slot's close-up opened in the fade and
+// closed after it unlocked the rooms under it.
+TEST(NoTrapSearch, ALateCloseMeetsWhatOpensInTheSameFrame) {
+    struct Case {
+        const char* what;
+        const Saved& saved;
+        std::vector<PlayStep> steps;
+        bool (*holds)(GameDirector&);
+    };
+    const std::vector<PlayStep> pagesFromTheMenu = {{"start", 0}, {"", 2100},  {"menu", 0}, {"", 40},    {"menuA", 0},
+                                                    {"", 1500},   {"TBKr", 0}, {"", 300},   {"TBKr", 0}, {"", 300}};
+    std::vector<PlayStep> drum = then(beforeLastTap(kBookMenu, "bookON"), {{"bookON", 0}, {"", 2300}});
+    for (int round = 0; round < 6; ++round) drum = then(drum, {{"TAP", 0}, {"TAP", 0}, {"", 20}});
+    const auto bookAfterTheHint = beforeLastTap(replayFile("game_over_hint.replay"), "mbookNO4");
+    static const Saved kFirstBook = {{"sixyoki", 1}};
+    const std::vector<Case> cases = {
+        {"the how-to pages closed and opened again in one frame", kBinderSaved,
+         then(pagesFromTheMenu, {{"TBKr", 0}, {"menuA", 0}, {"", 1500}}),
+         [](GameDirector& d) { return d.TBK000->shown() && d.TBKr->shown() && d.xTBKr->interactable(); }},
+        {"then the report reader opened in the frame of their next close", kBinderSaved,
+         then(pagesFromTheMenu, {{"TBKr", 0},
+                                 {"menuA", 0},
+                                 {"", 1500},
+                                 {"TBKr", 0},
+                                 {"", 300},
+                                 {"TBKr", 0},
+                                 {"", 300},
+                                 {"TBKr", 0},
+                                 {"menuOFF", 0},
+                                 {"box0", 0},
+                                 {"box0", 0},
+                                 {"repYOMU", 0},
+                                 {"", 1000}}),
+         [](GameDirector& d) { return d.repDA == 0 || (d.TBKr->shown() && d.xTBKr->interactable()); }},
+        {"two fingers on the dialogue box before its first page", kFirstBook, then(drum, {{"", 30000}}),
+         [](GameDirector& d) { return d.bookHHH != 999 || (d.mbookNO4->shown() && d.xmbookNO4->interactable()); }},
+        {"the menu in the frame of the book's close after the game-over hint", kBattleSaved,
+         then(bookAfterTheHint, {{"mbookNO4", 0}, {"menu", 0}, {"", 5000}}),
+         [](GameDirector& d) { return !d.menuT->shown() && d.xboTAI->interactable(); }},
+        {"a slot's close-up opened in the fade back to the game-over screen", kBattleSaved,
+         then(bookAfterTheHint,
+              {{"mbookNO4", 0}, {"", 40}, {"box0", 0}, {"", 40}, {"box0", 0}, {"", 5000}, {"batu", 0}, {"", 1000}}),
+         [](GameDirector& d) { return lockedOut(d) && d.xboTAI->interactable(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = startedGame(c.saved);
+        std::vector<PlayStep> played;
+        std::string why;
+        for (const PlayStep& s : c.steps) {
+            if (!s.tap.empty()) {
+                played.push_back(s);
+                g->tap(s.tap);
+                why = broken(*g);
+            } else {
+                why = waitChecked(*g, s.waitMs, played);
+            }
+            if (!why.empty()) break;
+        }
+        EXPECT_EQ(why, "") << scriptOf(played);
+        EXPECT_TRUE(c.holds(g->director())) << scriptOf(c.steps);
+        EXPECT_TRUE(wayOut(c.saved, c.steps, kSearchDepth).has_value()) << "trapped after:\n" << scriptOf(c.steps);
+    }
 }
 
 }  // namespace

@@ -54,6 +54,20 @@ inline std::vector<PlayStep> replaySteps(const std::filesystem::path& file) {
     return steps;
 }
 
+inline std::vector<PlayStep> replayFile(const char* name) {
+    return replaySteps(std::filesystem::path(MANSION_SOURCE_DIR) / "tests" / "replays" / name);
+}
+
+// The steps before the last tap on `name`; all of them when there is none.
+inline std::vector<PlayStep> beforeLastTap(std::vector<PlayStep> steps, const std::string& name) {
+    for (size_t k = steps.size(); k-- > 0;)
+        if (steps[k].tap == name) {
+            steps.resize(k);
+            break;
+        }
+    return steps;
+}
+
 inline std::string scriptOf(const std::vector<PlayStep>& steps) {
     std::string out;
     for (const auto& s : steps) out += s.line() + "\n";
@@ -99,6 +113,106 @@ inline std::vector<PlayStep> then(std::vector<PlayStep> steps, const std::vector
     return steps;
 }
 
+// The screens the player sees, each with the buttons that are its own: the rooms (the input
+// lock's buttons: hotspots, arrows, the menu button), the title, the in-game menu, the alert, the
+// paged viewer (how-to pages, records list, report reader), the item close-up, the guide book, the
+// end screens and the battle. The slots are no screen's: the rooms, a close-up and the battle all
+// take them.
+struct Screen {
+    const char* name;
+    std::vector<const char*> controls;  // none for the rooms: theirs are the lock set
+};
+
+inline const std::vector<Screen>& screens() {
+    // clang-format off
+    static const std::vector<Screen> all = {
+        {"the rooms", {}},
+        {"the title", {"start", "hazimekara", "TBK", "hKOUKOU", "ReviewBO", "SNS", "Fsns", "Tsns", "SNStozi"}},
+        {"the menu", {"menuT", "menuA", "menuK", "menuOFF"}},
+        {"the alert", {"Ral", "Lal"}},
+        {"the paged viewer", {"TBKr", "TBKl"}},
+        {"the item close-up", {"batu", "ITzen", "ITbinU", "IThuta", "sodS", "repYOMU"}},
+        {"the guide book", {"TAP", "mbookNO1", "mbookNO2", "mbookNO3", "mbookNO4", "mbookQyes", "mbookQno", "KIRObo",
+                            "KIROrese", "KIBUNbo", "netwakubo"}},
+        {"the end screens", {"boTAI", "boTAI2", "boCma", "boCre", "boGOCONTE", "boGOs", "boGOz"}},
+        {"the battle", {"LbaOK", "NOda", "BAok", "LBAbo", "LBAbo2"}},
+    };
+    // clang-format on
+    return all;
+}
+
+// Taps that close a screen or leave it for the next, and taps that open one: random play and the
+// search put one of each in a frame.
+inline const std::vector<std::string>& closingTaps() {
+    static const std::vector<std::string> taps = {"TBKr",      "batu",     "menuOFF", "Ral",   "Lal",
+                                                  "mbookNO4",  "mbookQno", "NOda",    "boTAI", "boTAI2",
+                                                  "boGOCONTE", "boGOz",    "boGOs",   "boCma", "start"};
+    return taps;
+}
+inline const std::vector<std::string>& openingTaps() {
+    static const std::vector<std::string> taps = {
+        "menu",       "menuA",   "menuT",  "menuK",    "TBK",      "hKOUKOU",  "ReviewBO", "SNS",
+        "hazimekara", "start",   "box0",   "box1",     "box2",     "box3",     "box4",     "box5",
+        "box6",       "repYOMU", "bookON", "mbookNO1", "mbookNO2", "mbookNO3", "KIRObo",   "KIROrese",
+        "boGOz",      "boGOs",   "boCma",  "boCre",    "Loku",     "LbaOK"};
+    return taps;
+}
+
+// One screen's controls taking taps while another screen's do: the two are on screen together and
+// the player can work both. A close-up under the rooms' buttons, the menu, its question and its
+// how-to pages is the game's own: a room's sequence that ends under a close-up gives the rooms and
+// the menu back over it, and closing the close-up there gives back nothing they hold. The fade's
+// cover gives the rooms and the menu back only once the screen it fades to is up. Empty when
+// nothing overlaps.
+inline std::string screensOverlap(Game& g) {
+    static const std::map<std::string, size_t> screenOf = [] {
+        std::map<std::string, size_t> m;
+        for (size_t k = 0; k < screens().size(); ++k)
+            for (const char* name : screens()[k].controls) m[name] = k;
+        return m;
+    }();
+    constexpr size_t kRooms = 0, kMenu = 2, kAlert = 3, kViewer = 4, kCloseUp = 5;
+    GameDirector& d = g.director();
+    const std::set<const Button*> rooms(lockSet(d).begin(), lockSet(d).end());
+    std::vector<const Button*> first(screens().size(), nullptr);
+    for (const Button* b : g.tappable()) {
+        size_t k = kRooms;
+        if (!rooms.count(b)) {
+            const auto it = screenOf.find(b->owner().name());
+            if (it == screenOf.end()) continue;  // a slot
+            // The report reader is the binder's close-up read page by page.
+            k = it->second == kViewer && d.repDA == 1 ? kCloseUp : it->second;
+        }
+        if (!first[k]) first[k] = b;
+    }
+    auto overCloseUp = [&](size_t k) {
+        return k == kRooms || k == kMenu || (k == kAlert && (d.alYOU == 5 || d.alYOU == 6)) ||
+               (k == kViewer && d.menuKARA == 1);
+    };
+    for (size_t a = 0; a < first.size(); ++a)
+        for (size_t b = a + 1; b < first.size(); ++b) {
+            if (!first[a] || !first[b]) continue;
+            if ((a == kCloseUp && overCloseUp(b)) || (b == kCloseUp && overCloseUp(a))) continue;
+            return first[a]->owner().name() + " of " + screens()[a].name + " takes a tap with " +
+                   first[b]->owner().name() + " of " + screens()[b].name;
+        }
+    // The cover of a fade, before what it fades to is drawn.
+    const bool covered = d.www->shown() && (d.isPending(Step::ST2C) || d.isPending(Step::ST2G) ||
+                                            d.isPending(Step::ST2GnoS) || d.isPending(Step::GGGxx));
+    if (covered)
+        for (size_t k : {kRooms, kMenu})
+            if (first[k]) return first[k]->owner().name() + " takes a tap under the fade's cover";
+    // The alert and the how-to pages, and the title's records list, come up on their dimmer, which
+    // also keeps the binder's reader from taking the pages' arrows.
+    if (!d.TBK000->shown()) {
+        if (first[kAlert]) return "the alert is up without its dimmer";
+        if (first[kViewer] && d.repDA == 0 && (d.KIROde == 0 || d.TAIkiroDE == 1))
+            return std::string(d.KIROde == 1 ? "the records list" : "the how-to pages") +
+                   " are up without their dimmer";
+    }
+    return {};
+}
+
 // What must hold after every step; empty when it does.
 inline std::string broken(Game& g) {
     GameDirector& d = g.director();
@@ -124,7 +238,7 @@ inline std::string broken(Game& g) {
         for (const Button* b : g.tappable())
             for (const Button* room : lockSet(d))
                 if (b == room) return b->owner().name() + " takes a tap on the title";
-    return {};
+    return screensOverlap(g);
 }
 
 // A record earned that the store does not hold yet: a quit now would lose it.
@@ -184,7 +298,9 @@ inline std::vector<WayOutProbe> wayOutProbes(const GameDirector& d) {
 }
 
 // How random play plays. A burst is two to seven taps that land together, at the same instant or
-// 10 ms apart (two fingers, or lines pasted into the terminal), each on what takes a tap then.
+// 10 ms apart (two fingers, or lines pasted into the terminal), each on what takes a tap then. A
+// pair is a tap that closes a screen and, 0 to 15 ms later, one that opens the next. And the
+// moment the dialogue box begins to take taps, a wait stops there and now and then drums on it.
 struct PlayStyle {
     bool bursts = true;
     // Called after a tap that leaves steps pending, and after every step of a timed sequence
@@ -195,8 +311,38 @@ struct PlayStyle {
     std::map<std::string, int>* tapped = nullptr;
 };
 
-// Plays one random step on `g` (a tap, a burst or a wait) and adds it to `steps`. False when a
-// tappable object refused, or `atSequenceStep` stopped the run.
+inline bool takesTap(Game& g, const std::string& name) {
+    for (const Button* b : g.tappable())
+        if (b->owner().name() == name) return true;
+    return false;
+}
+
+// The names of `among` that take a tap now.
+inline std::vector<std::string> tappableOf(Game& g, const std::vector<std::string>& among) {
+    std::vector<std::string> out;
+    for (const auto& n : tappableNames(g))
+        if (std::find(among.begin(), among.end(), n) != among.end()) out.push_back(n);
+    return out;
+}
+
+// Two fingers drumming on the dialogue box: two to eight rounds of one or two taps, 10 to 60 ms
+// apart.
+inline bool drumOnTheBox(Game& g, std::mt19937_64& rng, std::vector<PlayStep>& steps) {
+    const int rounds = 2 + static_cast<int>(rng() % 7);
+    for (int r = 0; r < rounds && takesTap(g, "TAP"); ++r) {
+        for (int t = 1 + static_cast<int>(rng() % 2); t > 0 && takesTap(g, "TAP"); --t) {
+            steps.push_back({"TAP", 0});
+            if (!g.tap("TAP").delivered) return false;
+        }
+        const int64_t apart = 10 * (1 + static_cast<int64_t>(rng() % 6));
+        steps.push_back({"", apart});
+        g.advance(apart);
+    }
+    return true;
+}
+
+// Plays one random step on `g` (a tap, a burst, a pair or a wait) and adds it to `steps`. False
+// when a tappable object refused, or `atSequenceStep` stopped the run.
 inline bool playRandomStep(Game& g, std::mt19937_64& rng, std::vector<PlayStep>& steps, const PlayStyle& style) {
     // No finger taps twice within a frame or two: a single tap is followed by 40 ms.
     constexpr int64_t kTapGapMs = 40;
@@ -205,7 +351,10 @@ inline bool playRandomStep(Game& g, std::mt19937_64& rng, std::vector<PlayStep>&
     for (const Button* b : g.tappable()) names.push_back(b->owner().name());
     if (names.empty() || rng() % 4 == 0) {
         int64_t left = kWaits[rng() % std::size(kWaits)];
-        if (!style.atSequenceStep) {
+        // The wait is cut at each due step where a sequence is probed, or where the dialogue box may
+        // begin to take taps.
+        const bool boxTook = takesTap(g, "TAP");
+        if (!style.atSequenceStep && boxTook) {
             steps.push_back({"", left});
             g.advance(left);
             return true;
@@ -217,22 +366,39 @@ inline bool playRandomStep(Game& g, std::mt19937_64& rng, std::vector<PlayStep>&
             steps.push_back({"", step});
             g.advance(step);
             left -= step;
-            if (due && *due <= clock.now() && !style.atSequenceStep(g, steps)) return false;
+            if (!due || *due > clock.now()) continue;
+            if (style.atSequenceStep && !style.atSequenceStep(g, steps)) return false;
+            if (!boxTook && takesTap(g, "TAP")) return rng() % 2 == 0 || drumOnTheBox(g, rng, steps);
         }
         return true;
     }
     if (style.bursts && rng() % 8 == 0) {
-        const int taps = 2 + static_cast<int>(rng() % 6);
-        const int64_t apart = rng() % 2 ? 0 : 10;
-        for (int t = 0; t < taps; ++t) {
-            std::vector<std::string> open;
-            for (const Button* b : g.tappable()) open.push_back(b->owner().name());
-            if (open.empty()) break;
-            steps.push_back({open[rng() % open.size()], 0});
+        const auto closes = tappableOf(g, closingTaps());
+        if (!closes.empty() && rng() % 2 == 0) {
+            steps.push_back({closes[rng() % closes.size()], 0});
             if (!g.tap(steps.back().tap).delivered) return false;
-            if (apart) {
-                steps.push_back({"", apart});
-                g.advance(apart);
+            const int64_t apart = static_cast<int64_t>(rng() % 16);
+            steps.push_back({"", apart});
+            g.advance(apart);
+            auto opens = tappableOf(g, openingTaps());
+            if (opens.empty()) opens = tappableNames(g);
+            if (!opens.empty()) {
+                steps.push_back({opens[rng() % opens.size()], 0});
+                if (!g.tap(steps.back().tap).delivered) return false;
+            }
+        } else {
+            const int taps = 2 + static_cast<int>(rng() % 6);
+            const int64_t apart = rng() % 2 ? 0 : 10;
+            for (int t = 0; t < taps; ++t) {
+                std::vector<std::string> open;
+                for (const Button* b : g.tappable()) open.push_back(b->owner().name());
+                if (open.empty()) break;
+                steps.push_back({open[rng() % open.size()], 0});
+                if (!g.tap(steps.back().tap).delivered) return false;
+                if (apart) {
+                    steps.push_back({"", apart});
+                    g.advance(apart);
+                }
             }
         }
         steps.push_back({"", kTapGapMs});
@@ -258,6 +424,21 @@ inline bool playRandomStep(Game& g, std::mt19937_64& rng, std::vector<PlayStep>&
     steps.push_back({"", kTapGapMs});
     g.advance(kTapGapMs);
     return true;
+}
+
+// Lets `ms` pass, stopping at every step due in it, and checks what must hold after each; adds the
+// waits to `steps`. What broke, or empty.
+inline std::string waitChecked(Game& g, int64_t ms, std::vector<PlayStep>& steps) {
+    Scheduler& clock = g.engine().scheduler;
+    while (ms > 0) {
+        const auto due = clock.nextDue();
+        const int64_t step = due ? std::clamp<int64_t>(*due - clock.now(), 0, ms) : ms;
+        steps.push_back({"", step});
+        g.advance(step);
+        ms -= step;
+        if (std::string why = broken(g); !why.empty()) return why;
+    }
+    return {};
 }
 
 // A run length or seed from the environment: digits only, within range. A value that is no
@@ -305,6 +486,24 @@ inline constexpr bool kSanitized = false;
 
 using Saved = std::map<std::string, int32_t>;
 
+// The binder in slot 0 with report 1 filed.
+inline const Saved kBinderSaved = {{"sixyoki", 1},    {"bookHHH", 999}, {"boxIN0", 7},   {"repN", 1},
+                                   {"repGetX[1]", 1}, {"item22[6]", 1}, {"repKIX[1]", 1}};
+
+// The guide book opened on wall 4's table with its introduction read, the menu up.
+inline const Saved kBookSaved = {{"sixyoki", 1}, {"bookHHH", 999}};
+inline const std::vector<PlayStep> kBookMenu = {{"start", 0}, {"", 2100},   {"boR", 0}, {"", 40},      {"teble4", 0},
+                                                {"", 40},     {"book4", 0}, {"", 40},   {"bookON", 0}, {"", 4000}};
+
+// The game-over screen: Medusa's window run out, the sword, the mirror and the coin in hand.
+inline const Saved kBattleSaved = {{"sixyoki", 1},    {"HINT1", 19},    {"boxIN0", 12}, {"boxIN1", 17},
+                                   {"boxIN2", 6},     {"OTPkai", 1},    {"hebiKAI", 1}, {"sakuKAI", 1},
+                                   {"item22[11]", 1}, {"item22[16]", 1}};
+inline const std::vector<PlayStep> kGameOver = {
+    {"start", 0}, {"", 3000},     {"kaidan1", 0}, {"tobira1", 0}, {"OtobiraKAI1", 0}, {"roukaS1", 0}, {"hebi1", 0},
+    {"saku1", 0}, {"Ltobira", 0}, {"Loku", 0},    {"LbaOK", 0},   {"", 14100},        {"BAok", 0},    {"", 26000},
+};
+
 // The states runs start from: a first launch, and saved games further into the house, some with
 // the first taps of a route played already.
 struct StartState {
@@ -335,6 +534,8 @@ inline const std::vector<StartState>& startStates() {
                                {"item22[2]", 1}},
          {{"start", 0}, {"", 2100}, {"kaidan1", 0}, {"", 40}, {"tobira1", 0}, {"", 40}, {"OtobiraKAI1", 0},
           {"", 40}, {"roukaS1", 0}, {"", 40}}},
+        // The game-over screen, its hint and its guide book a few taps away.
+        {"game over", kBattleSaved, kGameOver},
     };
     // clang-format on
     return states;

@@ -125,8 +125,7 @@ TEST(NoTrap, ContinueTakesNoSecondTitleButton) {
 // The report reader is part of the binder's close-up: the return to the title takes it away too,
 // or its arrows would answer the how-to pages' taps and never give the title back.
 TEST(NoTrap, ReturnToTheTitleFromTheReportReader) {
-    const Saved saved = {{"sixyoki", 1},    {"bookHHH", 999}, {"boxIN0", 7},   {"repN", 1},
-                         {"repGetX[1]", 1}, {"item22[6]", 1}, {"repKIX[1]", 1}};
+    const Saved& saved = kBinderSaved;
     auto g = replayed(saved, {{"start", 0}, {"", 2100}, {"box0", 0}, {"", 40}, {"box0", 0}, {"", 40}});
     GameDirector& d = g->director();
     d.boON();  // a sequence's end under the close-up, as the statue's hand leaves it
@@ -139,11 +138,6 @@ TEST(NoTrap, ReturnToTheTitleFromTheReportReader) {
         replay(*g, {{"TBK", 0}, {"", 2000}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 300}, {"TBKr", 0}, {"", 1000}}));
     EXPECT_TRUE(canLeave(*g));
 }
-
-// The guide book opened on wall 4's table with its introduction read, the menu up.
-const Saved kBookSaved = {{"sixyoki", 1}, {"bookHHH", 999}};
-const std::vector<PlayStep> kBookMenu = {{"start", 0}, {"", 2100},   {"boR", 0}, {"", 40},      {"teble4", 0},
-                                         {"", 40},     {"book4", 0}, {"", 40},   {"bookON", 0}, {"", 4000}};
 
 bool anyShown(std::initializer_list<SceneObject*> objects) {
     for (SceneObject* o : objects)
@@ -352,8 +346,7 @@ TEST(NoTrap, ReturnToTheTitleTakesTheSlotsAway) {
 // and opens the binder over the title; its reader and the title's how-to or records pages would
 // share the viewer's arrows, and the first close left the other without them for good.
 TEST(NoTrap, BinderOpenedOnTheTitleKeepsTheTitlesPages) {
-    const Saved saved = {{"sixyoki", 1},    {"bookHHH", 999}, {"boxIN0", 7},   {"repN", 1},
-                         {"repGetX[1]", 1}, {"item22[6]", 1}, {"repKIX[1]", 1}};
+    const Saved& saved = kBinderSaved;
     const std::vector<PlayStep> toTitle = {{"start", 0}, {"", 2100}, {"menu", 0}, {"", 40},
                                            {"menuT", 0}, {"", 40},   {"Ral", 0},  {"", 2500}};
     for (const char* pages : {"TBK", "hKOUKOU"}) {

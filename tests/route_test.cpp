@@ -15,7 +15,7 @@ namespace {
 
 // The taps and waits of the replay's first launch.
 std::vector<PlayStep> wholeRoute() {
-    return replaySteps(std::filesystem::path(MANSION_SOURCE_DIR) / "tests" / "replays" / "whole_game.replay");
+    return replayFile("whole_game.replay");
 }
 
 // A hotspot the player can tap on the way must answer: every button that takes a tap at any step

@@ -91,8 +91,7 @@ void writeFolder(const fs::path& dir, const std::vector<Edit>& edits) {
 // Empty when the folder plays the whole route to the clear screen; otherwise the loader's message,
 // or what went wrong on the way.
 std::string playOrRefusal(const fs::path& dir) {
-    static const std::vector<PlayStep> route =
-        replaySteps(fs::path(MANSION_SOURCE_DIR) / "tests" / "replays" / "whole_game.replay");
+    static const std::vector<PlayStep> route = replayFile("whole_game.replay");
     std::unique_ptr<Game> game;
     try {
         game = std::make_unique<Game>(std::make_unique<MemoryPreferences>(), Settings{},

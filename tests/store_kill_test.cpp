@@ -144,8 +144,7 @@ TEST(StoreKill, EveryRelaunchContinuesFromACompletedSave) {
 // The whole-game route on a file store, killed at random points of it: after every kill the file
 // opens and holds exactly what one completed flush of the route left, never a mix of two.
 TEST(StoreKill, AlongTheWholeRouteTheFileHoldsOneCompletedSave) {
-    const std::vector<testing::PlayStep> route =
-        testing::replaySteps(fs::path(MANSION_SOURCE_DIR) / "tests" / "replays" / "whole_game.replay");
+    const std::vector<testing::PlayStep> route = testing::replayFile("whole_game.replay");
     ASSERT_GT(route.size(), 100u);
     const std::vector<SceneSource> scene = testing::sceneSources();
 
