@@ -26,9 +26,7 @@ namespace {
 
 using bench::sceneText;
 
-std::vector<testing::PlayStep> routeSteps() {
-    return testing::replayFile("whole_game.replay");
-}
+std::vector<testing::PlayStep> routeSteps() { return testing::replayFile("whole_game.replay"); }
 
 // New game, every room, the battle, the escape ending and the clear screen's buttons.
 void BM_WholeRoute(benchmark::State& state) {

@@ -142,20 +142,8 @@ TEST_F(HostStore, TheLogStaysShortUnderALongPasteAtATerminal) {
 // and the game leaves; the file keeps the last save that was completed, whole.
 TEST_F(HostStore, AFileSizeLimitIsReportedAndTheSaveStaysWhole) {
     const std::vector<PlayStep> steps = savingRounds(40);
-    // What the store holds after each step, played on a memory store.
-    std::vector<std::map<std::string, int32_t>> after;
-    {
-        Game game(std::make_unique<MemoryPreferences>(), Settings{}, testing::sceneSources());
-        game.start();
-        after.push_back(testing::savedValues(game));
-        for (const PlayStep& s : steps) {
-            if (s.tap.empty())
-                game.advance(s.waitMs);
-            else
-                ASSERT_TRUE(game.tap(s.tap).delivered) << s.line();
-            after.push_back(testing::savedValues(game));
-        }
-    }
+    const auto after = testing::savedAfterEachStep(steps);
+    ASSERT_EQ(after.size(), steps.size() + 1) << "refused: " << steps[after.size() - 1].line();
 
     const PipedRun r = runPiped({"--save", file_.string(), "--script", "-"}, scriptOf(steps), dir_ / "data", 64 << 10);
     EXPECT_EQ(r.status, 1) << r.err;

@@ -241,6 +241,24 @@ inline std::string broken(Game& g) {
     return screensOverlap(g);
 }
 
+// What the store holds at the start and after each of `steps`, played once from a first launch on
+// a memory store. It stops at a tap that is refused, so fewer than steps.size() + 1 entries
+// means step size() - 1 was refused.
+inline std::vector<std::map<std::string, int32_t>> savedAfterEachStep(const std::vector<PlayStep>& steps) {
+    std::vector<std::map<std::string, int32_t>> after;
+    Game game(std::make_unique<MemoryPreferences>(), Settings{}, sceneSources());
+    game.start();
+    after.push_back(savedValues(game));
+    for (const PlayStep& s : steps) {
+        if (s.tap.empty())
+            game.advance(s.waitMs);
+        else if (!game.tap(s.tap).delivered)
+            break;
+        after.push_back(savedValues(game));
+    }
+    return after;
+}
+
 // A record earned that the store does not hold yet: a quit now would lose it.
 inline std::string unsavedRecord(Game& g) {
     const auto& stored = storeOf(g).values();
@@ -325,6 +343,18 @@ inline std::vector<std::string> tappableOf(Game& g, const std::vector<std::strin
     return out;
 }
 
+// Lets time pass up to the next step due within `ms`, or all of `ms` when none is; takes the wait
+// off `ms` and adds it to `steps`. True when a step came due.
+inline bool waitToNextDue(Game& g, int64_t& ms, std::vector<PlayStep>& steps) {
+    Scheduler& clock = g.engine().scheduler;
+    const auto due = clock.nextDue();
+    const int64_t step = due ? std::clamp<int64_t>(*due - clock.now(), 0, ms) : ms;
+    steps.push_back({"", step});
+    g.advance(step);
+    ms -= step;
+    return due && *due <= clock.now();
+}
+
 // Two fingers drumming on the dialogue box: two to eight rounds of one or two taps, 10 to 60 ms
 // apart.
 inline bool drumOnTheBox(Game& g, std::mt19937_64& rng, std::vector<PlayStep>& steps) {
@@ -359,14 +389,8 @@ inline bool playRandomStep(Game& g, std::mt19937_64& rng, std::vector<PlayStep>&
             g.advance(left);
             return true;
         }
-        Scheduler& clock = g.engine().scheduler;
         while (left > 0) {
-            const auto due = clock.nextDue();
-            const int64_t step = due ? std::clamp<int64_t>(*due - clock.now(), 0, left) : left;
-            steps.push_back({"", step});
-            g.advance(step);
-            left -= step;
-            if (!due || *due > clock.now()) continue;
+            if (!waitToNextDue(g, left, steps)) continue;
             if (style.atSequenceStep && !style.atSequenceStep(g, steps)) return false;
             if (!boxTook && takesTap(g, "TAP")) return rng() % 2 == 0 || drumOnTheBox(g, rng, steps);
         }
@@ -429,13 +453,8 @@ inline bool playRandomStep(Game& g, std::mt19937_64& rng, std::vector<PlayStep>&
 // Lets `ms` pass, stopping at every step due in it, and checks what must hold after each; adds the
 // waits to `steps`. What broke, or empty.
 inline std::string waitChecked(Game& g, int64_t ms, std::vector<PlayStep>& steps) {
-    Scheduler& clock = g.engine().scheduler;
     while (ms > 0) {
-        const auto due = clock.nextDue();
-        const int64_t step = due ? std::clamp<int64_t>(*due - clock.now(), 0, ms) : ms;
-        steps.push_back({"", step});
-        g.advance(step);
-        ms -= step;
+        waitToNextDue(g, ms, steps);
         if (std::string why = broken(g); !why.empty()) return why;
     }
     return {};

@@ -14,9 +14,7 @@ namespace mansion::testing {
 namespace {
 
 // The taps and waits of the replay's first launch.
-std::vector<PlayStep> wholeRoute() {
-    return replayFile("whole_game.replay");
-}
+std::vector<PlayStep> wholeRoute() { return replayFile("whole_game.replay"); }
 
 // A hotspot the player can tap on the way must answer: every button that takes a tap at any step
 // of the route is bound to a handler, and every tap of the route is delivered.

@@ -148,20 +148,8 @@ TEST(StoreKill, AlongTheWholeRouteTheFileHoldsOneCompletedSave) {
     ASSERT_GT(route.size(), 100u);
     const std::vector<SceneSource> scene = testing::sceneSources();
 
-    // What the store holds after each step of the route, played once on a memory store.
-    std::vector<std::map<std::string, int32_t>> after;
-    {
-        Game game(std::make_unique<MemoryPreferences>(), Settings{}, scene);
-        game.start();
-        after.push_back(testing::savedValues(game));
-        for (const auto& step : route) {
-            if (step.tap.empty())
-                game.advance(step.waitMs);
-            else
-                ASSERT_TRUE(game.tap(step.tap).delivered) << "replay line " << step.replayLine;
-            after.push_back(testing::savedValues(game));
-        }
-    }
+    const auto after = testing::savedAfterEachStep(route);
+    ASSERT_EQ(after.size(), route.size() + 1) << "refused: replay line " << route[after.size() - 1].replayLine;
 
     const mansion::testing::ScratchDir scratch("mansion-route-kill");
     const fs::path& dir = scratch.path();
