@@ -71,7 +71,10 @@ bool GameDirector::inputHeldElsewhere() const {
                         (menuKARA == 1 && (TBKr->shown() || isPending(Step::TBK001time))) ||
                         (Ral->shown() && (alYOU == 5 || alYOU == 6));
     const bool fadingToTitle = isPending(Step::ST2C);
-    return lockedTimelineRunning() || menuUp || fadingToTitle;
+    // The guide book gives input back when it is closed; a close-up left open under it must not
+    // hand the menu and the arrows out over the book.
+    const bool bookUp = KIDOUyou->shown() || isPending(Step::bookGO1);
+    return lockedTimelineRunning() || menuUp || fadingToTitle || bookUp;
 }
 
 void GameDirector::issueLocked(std::span<const Cue> timeline) {

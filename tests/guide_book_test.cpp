@@ -431,6 +431,29 @@ TEST_F(Book, CloseItemInTheMenuClosesTheBookAndGivesInputBack) {
     EXPECT_FALSE(d().mbookNO4->shown());
 }
 
+// A step that gives input back under a close-up (report 5's, which opens the binder) leaves the
+// book in reach with the close-up open. The book leaves the close-up's own close button live;
+// closing it under the book used to give the menu and the arrows back over the book's screens.
+TEST_F(Book, ACloseUpClosedUnderTheBookGivesNothingBack) {
+    for (int64_t at : {0, 40, 1000, 2600, 3200}) {
+        SCOPED_TRACE(std::to_string(at) + " ms after the book's tap");
+        launch();
+        d().Theisi3();
+        ASSERT_TRUE(d().batu->shown());
+        ASSERT_TRUE(takes("xbookON"));
+        game->advance(at);
+        ASSERT_TRUE(takes("xbatu"));
+        EXPECT_FALSE(d().batu->shown());
+        EXPECT_TRUE(lockedOut(d()));
+        for (int k = 0; k < 7; ++k) EXPECT_FALSE(d().slotButton(k)->interactable()) << k;
+        game->advance(3200);
+        EXPECT_TRUE(lockedOut(d()));
+        ASSERT_TRUE(takes("xmbookNO4"));
+        EXPECT_TRUE(unlocked(d()));
+        for (int k = 0; k < 7; ++k) EXPECT_TRUE(d().slotButton(k)->interactable()) << k;
+    }
+}
+
 TEST_F(Book, CloseItemAfterAGameOverHintFadesBackToTheGameOverScreen) {
     launch();
     openToMenu();
