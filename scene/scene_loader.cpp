@@ -399,7 +399,7 @@ std::string sceneFolder(const std::vector<SceneSource>& sources) {
 }
 
 // The build's list of the scene it ships, at the top of the scene folder: each file as `[path]`
-// (relative to the folder) followed by its lines, comments and blank lines aside.
+// (relative to the folder) followed by its lines, comments and blank lines aside, and `[end]`.
 struct Manifest {
     struct Line {
         std::string text;
@@ -414,18 +414,29 @@ struct Manifest {
     std::vector<File> files;
 };
 
+constexpr const char* kManifestEnd = "[end]";
+
 Manifest readManifest(const SceneSource& source) {
     Manifest m;
     m.name = source.name;
     m.folder = std::filesystem::path(source.name).parent_path();
     std::istringstream in(source.text);
     int n = 0;
+    bool ended = false;
     for (std::string line; std::getline(in, line);) {
         ++n;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         auto bad = [&](const std::string& item, const std::string& why) {
             throw SceneError(source.name + ":" + std::to_string(n) + ": " + printable(item) + ": " + why);
         };
+        if (ended) {
+            if (line.find_first_not_of(" \t") != std::string::npos) bad(line, "a line after the manifest's [end]");
+            continue;
+        }
+        if (line == kManifestEnd) {
+            ended = true;
+            continue;
+        }
         if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
             m.files.push_back({line.substr(1, line.size() - 2), {}});
             continue;
@@ -438,6 +449,8 @@ Manifest readManifest(const SceneSource& source) {
         const size_t from = line.find_first_not_of(" \t"), to = line.find_last_not_of(" \t");
         m.files.back().lines.push_back({line.substr(from, to - from + 1), std::move(tokens)});
     }
+    // Cut short, it would list only some of what shipped, and the rest would go unchecked.
+    if (!ended) throw SceneError(source.name + ": cut short; the build ends it with " + kManifestEnd);
     return m;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "director/fields.h"
@@ -132,7 +133,7 @@ TEST(SceneLoader, TheManifestNamesWhatTheFolderLacks) {
             return std::filesystem::path(s.name).filename() == kSceneManifest;
         });
         ASSERT_NE(manifest, sources.end());
-        manifest->text += c.listed;
+        manifest->text.insert(manifest->text.rfind("[end]"), c.listed);
         const std::string manifestName = manifest->name;
         if (c.added) sources.push_back({folder + "/added.scene", c.added});
         try {
@@ -141,6 +142,35 @@ TEST(SceneLoader, TheManifestNamesWhatTheFolderLacks) {
         } catch (const SceneError& e) {
             EXPECT_EQ(std::string(e.what()).rfind(folder + c.message, 0), 0u) << e.what();
             EXPECT_NE(std::string(e.what()).find(manifestName), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A manifest cut short would check only the files and lines it still lists: it is refused by name.
+TEST(SceneLoader, AManifestCutShortOrWithMoreAfterItsEndIsRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> damage;
+        const char* message;  // after the manifest's path
+    };
+    const Case cases[] = {
+        {"its end taken off", [](std::string& t) { t.erase(t.rfind("[end]")); }, ": cut short; "},
+        {"cut in its last file", [](std::string& t) { t.resize(t.rfind("[end]") - 20); }, ": cut short; "},
+        {"a line after its end", [](std::string& t) { t += "show menu\n"; }, ":"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<SceneSource> sources = testing::sceneSources();
+        auto manifest = std::find_if(sources.begin(), sources.end(), [](const SceneSource& s) {
+            return std::filesystem::path(s.name).filename() == kSceneManifest;
+        });
+        ASSERT_NE(manifest, sources.end());
+        c.damage(manifest->text);
+        try {
+            Game g(std::make_unique<MemoryPreferences>(), Settings{}, sources);
+            ADD_FAILURE() << "loaded";
+        } catch (const SceneError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(manifest->name + c.message, 0), 0u) << e.what();
         }
     }
 }
