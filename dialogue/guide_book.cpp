@@ -7,11 +7,7 @@ namespace mansion {
 void GameDirector::wbookON() {
     // Opened again while the last close still comes down (the close gives the book hotspot back at
     // its tap): that close ends first, or its steps would take the new opening's screen down.
-    for (Step down : {Step::bookGO5x, Step::bookGO5x2})
-        if (isPending(down)) {
-            cancel(down);
-            down == Step::bookGO5x ? bookGO5x() : bookGO5x2();
-        }
+    for (Step down : {Step::bookGO5x, Step::bookGO5x2}) runPendingNow(down);
     bokesi();
     playOnce(lightByesaudio);
     MGMG->image().setPicture(MG01A);

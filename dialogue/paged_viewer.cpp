@@ -26,11 +26,7 @@ void GameDirector::wTBK() {
 // The viewer's close takes its dimmer, page and arrows away 10 ms after the tap. Whatever shows
 // them in that frame ends the close first, or the late step would take them from under the new
 // screen: the reader would be left without its arrow, and nothing to tap.
-void GameDirector::endViewerClose() {
-    if (!isPending(Step::TBK002time)) return;
-    cancel(Step::TBK002time);
-    TBK002time();
-}
+void GameDirector::endViewerClose() { runPendingNow(Step::TBK002time); }
 
 // The dimmer under the viewer's pages, the questions and the other-apps panel.
 void GameDirector::showDimmer() {

@@ -89,6 +89,13 @@ public:
     void laterMs(Step step, int32_t ms) { engine_.scheduler.laterMs(stepName(step), ms); }
     // Whether a call of the step is still to run.
     bool isPending(Step step) const { return engine_.scheduler.pending(stepName(step)) > 0; }
+    // Runs a call of the step that is still to come now instead: a close's late step, before what
+    // opens in its frame would be taken down by it.
+    void runPendingNow(Step step) {
+        if (!isPending(step)) return;
+        cancel(step);
+        call(step);
+    }
     // Issues every call of a timeline at once, in table order.
     void issue(std::span<const Cue> timeline) {
         for (const Cue& c : timeline) laterMs(c.step, c.ms);
