@@ -102,6 +102,11 @@ std::string printable(std::string_view text) {
     return out;
 }
 
+// A damaged or malformed line: the file, the line, the item and why.
+SceneError lineError(const std::string& file, int line, const std::string& item, const std::string& why) {
+    return SceneError(file + ":" + std::to_string(line) + ": " + printable(item) + ": " + why);
+}
+
 class Parser {
 public:
     Parser(GameDirector& d, Supplied& supplied, std::string file)
@@ -127,7 +132,7 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& item, const std::string& why) const {
-        throw SceneError(file_ + ":" + std::to_string(lineNo_) + ": " + printable(item) + ": " + why);
+        throw lineError(file_, lineNo_, item, why);
     }
 
     void expectArgs(size_t n) const {
@@ -426,9 +431,7 @@ Manifest readManifest(const SceneSource& source) {
     for (std::string line; std::getline(in, line);) {
         ++n;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        auto bad = [&](const std::string& item, const std::string& why) {
-            throw SceneError(source.name + ":" + std::to_string(n) + ": " + printable(item) + ": " + why);
-        };
+        auto bad = [&](const std::string& item, const std::string& why) { throw lineError(source.name, n, item, why); };
         if (ended) {
             if (line.find_first_not_of(" \t") != std::string::npos) bad(line, "a line after the manifest's [end]");
             continue;
@@ -517,7 +520,7 @@ void checkSupplied(GameDirector& director, const Supplied& supplied, const std::
 void loadScene(GameDirector& director, const std::vector<SceneSource>& sources) {
     const SceneSource* listed = nullptr;
     for (const auto& s : sources)
-        if (!listed && std::filesystem::path(s.name).filename() == kSceneManifest) listed = &s;
+        if (!listed && isSceneManifest(s)) listed = &s;
     std::optional<Manifest> manifest;
     if (listed) {
         manifest = readManifest(*listed);

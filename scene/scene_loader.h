@@ -32,6 +32,11 @@ struct SceneSource {
 };
 void loadScene(GameDirector& director, const std::vector<SceneSource>& sources);
 
+// Whether the source is a folder's manifest rather than a scene file.
+inline bool isSceneManifest(const SceneSource& source) {
+    return std::filesystem::path(source.name).filename() == kSceneManifest;
+}
+
 // Reads scene files into memory; SceneError when one cannot be read.
 std::vector<SceneSource> readSceneFiles(const std::vector<std::filesystem::path>& files);
 

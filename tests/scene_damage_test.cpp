@@ -39,13 +39,8 @@ const std::map<std::string, std::string>& builtFolder() {
     static const std::map<std::string, std::string> files = [] {
         std::map<std::string, std::string> out;
         const fs::path dir = defaultSceneDir();
-        for (const auto& e : fs::recursive_directory_iterator(dir))
-            if (e.is_regular_file()) {
-                std::ifstream in(e.path(), std::ios::binary);
-                std::ostringstream text;
-                text << in.rdbuf();
-                out[e.path().lexically_relative(dir).string()] = text.str();
-            }
+        for (const SceneSource& s : readSceneFiles(sceneFilesIn(dir)))
+            out[fs::path(s.name).lexically_relative(dir).string()] = s.text;
         return out;
     }();
     return files;

@@ -129,9 +129,7 @@ TEST(SceneLoader, TheManifestNamesWhatTheFolderLacks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.listed);
         std::vector<SceneSource> sources = testing::sceneSources();
-        auto manifest = std::find_if(sources.begin(), sources.end(), [](const SceneSource& s) {
-            return std::filesystem::path(s.name).filename() == kSceneManifest;
-        });
+        auto manifest = std::find_if(sources.begin(), sources.end(), isSceneManifest);
         ASSERT_NE(manifest, sources.end());
         manifest->text.insert(manifest->text.rfind("[end]"), c.listed);
         const std::string manifestName = manifest->name;
@@ -161,9 +159,7 @@ TEST(SceneLoader, AManifestCutShortOrWithMoreAfterItsEndIsRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<SceneSource> sources = testing::sceneSources();
-        auto manifest = std::find_if(sources.begin(), sources.end(), [](const SceneSource& s) {
-            return std::filesystem::path(s.name).filename() == kSceneManifest;
-        });
+        auto manifest = std::find_if(sources.begin(), sources.end(), isSceneManifest);
         ASSERT_NE(manifest, sources.end());
         c.damage(manifest->text);
         try {
@@ -243,8 +239,7 @@ TEST(SceneLoader, WhatTheCodeTakesUnlookedIsCheckedWhenTheSceneLoads) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.line);
         std::vector<SceneSource> sources = testing::sceneSources();
-        std::erase_if(sources,
-                      [](const SceneSource& s) { return std::filesystem::path(s.name).filename() == kSceneManifest; });
+        std::erase_if(sources, isSceneManifest);
         auto file = std::find_if(sources.begin(), sources.end(), [&](const SceneSource& s) {
             return std::filesystem::path(s.name).filename() == c.file;
         });
