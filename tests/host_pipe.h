@@ -17,9 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/child_process.h"
 #include "tests/play_support.h"
-
-extern char** environ;
 
 namespace mansion::testing {
 
@@ -57,15 +56,8 @@ inline PipedRun runPiped(
     const std::filesystem::path& dataHome, rlim_t fileLimit = 0, const std::function<void()>& watch = [] {}) {
     std::vector<std::string> argText{program};
     argText.insert(argText.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& s : argText) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> envText{"XDG_DATA_HOME=" + dataHome.string()};
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "XDG_DATA_HOME=", 14) != 0) envText.push_back(*e);
-    std::vector<char*> envp;
-    for (auto& s : envText) envp.push_back(s.data());
-    envp.push_back(nullptr);
+    CStrings argv(std::move(argText));
+    CStrings envp(childEnvironment({{"XDG_DATA_HOME", dataHome.string()}}));
 
     PipedRun r;
     int in[2], out[2], err[2];
@@ -91,7 +83,7 @@ inline PipedRun runPiped(
             const rlimit limit{fileLimit, fileLimit};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
         }
-        ::execve(argv[0], argv.data(), envp.data());
+        ::execve(argv.data()[0], argv.data(), envp.data());
         ::_exit(127);
     }
     for (int fd : {in[0], out[1], err[1]}) ::close(fd);

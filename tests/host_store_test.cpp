@@ -73,17 +73,9 @@ TEST_F(HostStore, TheLogStaysShortUnderALongPasteAtATerminal) {
     std::string paste;
     for (const PlayStep& s : savingRounds(250)) paste += s.line() + "\r";
     paste += "quit\r";
-    std::vector<std::string> envText = {"TERM=xterm", "HOME=" + dir_.string(), "XDG_DATA_HOME=" + dir_.string()};
-    for (char** e = environ; *e; ++e) {
-        const std::string kv = *e;
-        const std::string k = kv.substr(0, kv.find('='));
-        if (k != "TERM" && k != "HOME" && k != "XDG_DATA_HOME" && k != "COLUMNS" && k != "LINES") envText.push_back(kv);
-    }
-    std::vector<char*> envp;
-    for (auto& e : envText) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string exe = MANSION_HOST, save = "--save", file = file_.string();
-    char* argv[] = {exe.data(), save.data(), file.data(), nullptr};
+    testing::CStrings envp(testing::childEnvironment(testing::terminalEnv(dir_.string())));
+    const std::string exe = MANSION_HOST;
+    testing::CStrings argv({exe, "--save", file_.string()});
     winsize ws{};
     ws.ws_row = 40;
     ws.ws_col = 80;
@@ -91,7 +83,7 @@ TEST_F(HostStore, TheLogStaysShortUnderALongPasteAtATerminal) {
     const pid_t pid = ::forkpty(&master, nullptr, nullptr, &ws);
     ASSERT_GE(pid, 0) << std::strerror(errno);
     if (pid == 0) {
-        ::execve(exe.c_str(), argv, envp.data());
+        ::execve(exe.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
     ::fcntl(master, F_SETFL, O_NONBLOCK);

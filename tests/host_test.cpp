@@ -19,9 +19,8 @@
 
 #include "platform/event_log.h"
 #include "platform/sqlite_preferences.h"
+#include "tests/child_process.h"
 #include "tests/test_support.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -66,7 +65,7 @@ std::vector<std::string> lines(const std::string& text) {
     return ::testing::AssertionSuccess();
 }
 
-using Env = std::map<std::string, std::optional<std::string>>;  // nullopt: remove the variable
+using mansion::testing::Env;
 
 class HostTest : public ::testing::Test {
 protected:
@@ -80,22 +79,10 @@ protected:
         writeFile(in, input);
         if (!env.count("XDG_DATA_HOME")) env["XDG_DATA_HOME"] = (dir_ / "data").string();
 
-        std::vector<std::string> envText;
-        for (char** e = environ; *e; ++e) {
-            std::string kv = *e;
-            if (!env.count(kv.substr(0, kv.find('=')))) envText.push_back(kv);
-        }
-        for (const auto& [k, v] : env)
-            if (v) envText.push_back(k + "=" + *v);
-        std::vector<char*> envp;
-        for (auto& s : envText) envp.push_back(s.data());
-        envp.push_back(nullptr);
-
+        mansion::testing::CStrings envp(mansion::testing::childEnvironment(env));
         std::vector<std::string> argText{program.string()};
         argText.insert(argText.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& s : argText) argv.push_back(s.data());
-        argv.push_back(nullptr);
+        mansion::testing::CStrings argv(std::move(argText));
 
         posix_spawn_file_actions_t fa;
         posix_spawn_file_actions_init(&fa);
@@ -104,10 +91,10 @@ protected:
         posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = 0;
         HostRun r;
-        int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
+        int rc = posix_spawn(&pid, argv.data()[0], &fa, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&fa);
         if (rc != 0) {
-            ADD_FAILURE() << "cannot start " << argv[0] << ": " << std::strerror(rc);
+            ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(rc);
             return r;
         }
         int status = 0;

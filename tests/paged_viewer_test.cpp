@@ -3,6 +3,7 @@
 #include "director/fields.h"
 #include "scene/game.h"
 #include "tests/house_fixture.h"
+#include "tests/play_support.h"
 
 namespace mansion {
 namespace {
@@ -309,11 +310,7 @@ public:
         ASSERT_EQ(picture("TBKr"), "TBKo");
     }
     // The binder in slot 0 with report ① filed, at wall 1.
-    void continueWithBinder() {
-        continueGame(
-            {{"bookHHH", 999}, {"boxIN0", 7}, {"repN", 1}, {"repGetX[1]", 1}, {"item22[6]", 1}, {"repKIX[1]", 1}},
-            2100);
-    }
+    void continueWithBinder() { continueGame(testing::kBinderSaved, 2100); }
     void atTitle() {
         game = testing::startedGame({{"sixyoki", 1}});
         settle(10000);

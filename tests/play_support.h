@@ -377,8 +377,7 @@ inline bool playRandomStep(Game& g, std::mt19937_64& rng, std::vector<PlayStep>&
     // No finger taps twice within a frame or two: a single tap is followed by 40 ms.
     constexpr int64_t kTapGapMs = 40;
     constexpr int64_t kWaits[] = {100, 300, 700, 1500, 4000};
-    std::vector<std::string> names;
-    for (const Button* b : g.tappable()) names.push_back(b->owner().name());
+    const std::vector<std::string> names = tappableNames(g);
     if (names.empty() || rng() % 4 == 0) {
         int64_t left = kWaits[rng() % std::size(kWaits)];
         // The wait is cut at each due step where a sequence is probed, or where the dialogue box may
@@ -414,8 +413,7 @@ inline bool playRandomStep(Game& g, std::mt19937_64& rng, std::vector<PlayStep>&
             const int taps = 2 + static_cast<int>(rng() % 6);
             const int64_t apart = rng() % 2 ? 0 : 10;
             for (int t = 0; t < taps; ++t) {
-                std::vector<std::string> open;
-                for (const Button* b : g.tappable()) open.push_back(b->owner().name());
+                const std::vector<std::string> open = tappableNames(g);
                 if (open.empty()) break;
                 steps.push_back({open[rng() % open.size()], 0});
                 if (!g.tap(steps.back().tap).delivered) return false;

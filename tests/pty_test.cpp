@@ -16,9 +16,8 @@
 #include <vector>
 
 #include "platform/sqlite_preferences.h"
+#include "tests/child_process.h"
 #include "tests/test_support.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -202,19 +201,8 @@ protected:
     // the host back to the foreground and continues it.
     void start(const Start& how = Start()) {
         const bool shell = how.shell;
-        std::vector<std::string> envText;
-        for (char** e = environ; *e; ++e) {
-            std::string kv = *e;
-            const std::string k = kv.substr(0, kv.find('='));
-            if (k != "TERM" && k != "HOME" && k != "XDG_DATA_HOME" && k != "COLUMNS" && k != "LINES")
-                envText.push_back(kv);
-        }
-        envText.push_back("TERM=xterm");
-        envText.push_back("HOME=" + dir_.string());
-        envText.push_back("XDG_DATA_HOME=" + dir_.string());
-        std::vector<char*> envp;
-        for (auto& s : envText) envp.push_back(s.data());
-        envp.push_back(nullptr);
+        mansion::testing::CStrings envp(
+            mansion::testing::childEnvironment(mansion::testing::terminalEnv(dir_.string())));
         std::string exe = MANSION_HOST, store = "--memory", file = (dir_ / "progress.db").string();
         if (!how.saved.empty()) {
             auto prefs = mansion::SqlitePreferences::open(file);
