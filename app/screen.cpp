@@ -100,49 +100,6 @@ bool grows(const std::string& before, const std::string& now) {
     return now != before && now.size() > stem.size() && now.compare(0, stem.size(), stem) == 0;
 }
 
-namespace {
-
-// The code point of the UTF-8 sequence at `i`, moving `i` past it; a stray byte counts as itself.
-char32_t nextCodePoint(std::string_view s, size_t& i) {
-    const auto b = static_cast<unsigned char>(s[i++]);
-    const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-    char32_t c = extra == 3 ? b & 0x07 : extra == 2 ? b & 0x0F : extra == 1 ? b & 0x1F : b;
-    for (int k = 0; k < extra && i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80; ++k)
-        c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    return c;
-}
-
-// The East Asian wide and fullwidth ranges (the kana, the ideographs and the fullwidth forms the
-// game's texts use among them).
-bool isWide(char32_t c) {
-    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF) ||
-           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
-           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-           (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1F64F) ||
-           (c >= 0x20000 && c <= 0x3FFFD);
-}
-
-}  // namespace
-
-size_t displayWidth(std::string_view text) {
-    size_t width = 0;
-    for (size_t i = 0; i < text.size();) {
-        const char32_t c = nextCodePoint(text, i);
-        if (c < 0x20 || c == 0x7F || (c >= 0x300 && c <= 0x36F) || c == 0x200B) continue;
-        width += isWide(c) ? 2 : 1;
-    }
-    return width;
-}
-
-std::string excerpt(std::string_view typed) {
-    // Enough to recognise a name; a pasted page would bury the message.
-    constexpr size_t kChars = 32;
-    size_t i = 0;
-    for (size_t n = 0; n < kChars && i < typed.size(); ++n) nextCodePoint(typed, i);
-    if (i == typed.size()) return std::string(typed);
-    return std::string(typed.substr(0, i)) + "…";
-}
-
 std::vector<std::string> wrapNames(const std::string& line, size_t width) {
     if (width == 0 || displayWidth(line) <= width) return {line};
     const size_t colon = line.find(": ");

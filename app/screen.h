@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text.h"
+
 namespace mansion {
 
 class Game;
@@ -31,19 +33,12 @@ Screen screenChanges(const Screen& before, const Screen& now);
 // `before` less its closing quote and trailing blanks. Both are lines of the same label.
 bool grows(const std::string& before, const std::string& now);
 
-// Columns a UTF-8 text takes on a terminal (East Asian wide characters take two).
-size_t displayWidth(std::string_view text);
-
 // A line of names split between names into lines of at most `width` columns where it can be;
 // the lines after the first are indented to the first name after the line's "NAME:".
 std::vector<std::string> wrapNames(const std::string& line, size_t width);
 
 // One line about one object: "NAME shown=1 picture=F01 interactable=0 colour=1,1,1,1 text=\"0%\"".
 std::string lookLine(const std::string& name, const SceneObject& object);
-
-// What a message quotes of a typed word: the word, or when it is long its first characters and "…",
-// cut between characters.
-std::string excerpt(std::string_view typed);
 
 // A label text on one line: quotes, backslashes and line breaks escaped.
 std::string quoted(const std::string& text);

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "director/fields.h"
+#include "platform/text.h"
 #include "director/game_director.h"
 
 // Where an installed game keeps its scene, relative to the folder of its binary.
@@ -85,26 +86,9 @@ std::vector<std::string> tokenize(const std::string& line, std::string& open) {
     return out;
 }
 
-// Damaged files hold any bytes; a message shows control bytes as \xNN, so that a NUL does not cut
-// it short and a stray carriage return does not overwrite it.
-std::string printable(std::string_view text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if (c < 0x20 || c == 0x7f) {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 0xf];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
 // A damaged or malformed line: the file, the line, the item and why.
 SceneError lineError(const std::string& file, int line, const std::string& item, const std::string& why) {
-    return SceneError(file + ":" + std::to_string(line) + ": " + printable(item) + ": " + why);
+    return SceneError(file + ":" + std::to_string(line) + ": " + visible(item) + ": " + why);
 }
 
 class Parser {
@@ -469,7 +453,7 @@ const SceneSource* sourceOf(const Manifest& m, const Manifest::File& f, const st
 void checkFilesPresent(const Manifest& m, const std::vector<SceneSource>& sources) {
     for (const auto& f : m.files)
         if (!sourceOf(m, f, sources))
-            throw SceneError(printable((m.folder / f.path).string()) + ": missing; " + m.name +
+            throw SceneError(visible((m.folder / f.path).string()) + ": missing; " + m.name +
                              " lists it among the game's scene files");
 }
 
@@ -482,7 +466,7 @@ void checkLinesPresent(const Manifest& m, const std::vector<SceneSource>& source
         const auto& have = read.at(s);
         for (const auto& line : f.lines)
             if (!have.count(line.tokens))
-                throw SceneError(s->name + ": " + printable(line.text) + ": no such line; " + m.name + " lists it");
+                throw SceneError(s->name + ": " + visible(line.text) + ": no such line; " + m.name + " lists it");
     }
 }
 

@@ -268,14 +268,14 @@ TEST_F(HostTest, TypedRefusalsGiveTheReasonAlone) {
     EXPECT_TRUE(inOrder({"sixyoki=0"}, r.out));
 }
 
-// A refusal quotes a short piece of a long word, cut between characters, with a mark that it was
-// cut; a word of the piece's length is quoted whole.
+// A refusal quotes a short piece of a long word, at most 32 columns cut between characters, with a
+// mark that it was cut; a word of the piece's width is quoted whole.
 TEST_F(HostTest, RefusalsQuoteAShortPiece) {
     const std::string a32(32, 'a');
     std::string kana;  // 40 three-byte characters
     for (int k = 0; k < 40; ++k) kana += "あ";
-    const std::string kana32 = kana.substr(0, 32 * 3);
-    const std::string emoji = std::string(31, 'b') + "😀" + "ccc";  // a four-byte character ends the piece
+    const std::string kana16 = kana.substr(0, 16 * 3);             // two columns each
+    const std::string emoji = std::string(31, 'b') + "😀" + "ccc";  // a wide character past column 32
     struct Case {
         std::string line;
         std::string err;
@@ -283,10 +283,10 @@ TEST_F(HostTest, RefusalsQuoteAShortPiece) {
     const std::vector<Case> cases = {
         {"get " + std::string(10 << 20, 'a'), "unknown field \"" + a32 + "…\""},
         {"get " + a32, "unknown field \"" + a32 + "\""},
-        {"look " + kana, "unknown object \"" + kana32 + "…\""},
-        {"tap " + emoji, "unknown object \"" + emoji.substr(0, 35) + "…\""},
+        {"look " + kana, "unknown object \"" + kana16 + "…\""},
+        {"tap " + emoji, "unknown object \"" + emoji.substr(0, 31) + "…\""},
         {std::string(100, 'x'), "unknown command \"" + std::string(32, 'x') + "…\""},
-        {"net " + kana, "net takes off, carrier or local, not \"" + kana32 + "…\""},
+        {"net " + kana, "net takes off, carrier or local, not \"" + kana16 + "…\""},
         {"wait " + a32 + "b", "wait takes a number of seconds such as 2.5, not \"" + a32 + "…\""},
         {"wait " + std::string(40, '9'),
          "wait " + std::string(32, '9') + "…: the game clock would pass its end; nothing was run"},
