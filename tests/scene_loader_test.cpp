@@ -46,20 +46,35 @@ TEST(SceneLoader, ReferencesPointAtTheItemsOfTheirOwnNames) {
     }
 }
 
+// The game's scene without the manifest and without one line, which an extra file may then give
+// otherwise.
+std::vector<SceneSource> sceneWithout(const std::string& file, const std::string& line, const std::string& extra) {
+    std::vector<SceneSource> sources = testing::sceneSources(extra);
+    std::erase_if(sources, isSceneManifest);
+    auto at = std::find_if(sources.begin(), sources.end(),
+                           [&](const SceneSource& s) { return std::filesystem::path(s.name).filename() == file; });
+    EXPECT_NE(at, sources.end()) << file;
+    const size_t place = at == sources.end() ? std::string::npos : at->text.find(line + "\n");
+    EXPECT_NE(place, std::string::npos) << line;
+    if (place != std::string::npos) at->text.erase(place, line.size() + 1);
+    return sources;
+}
+
 TEST(SceneLoader, ValuesFlagsBindingsAndRefs) {
     Game g(std::make_unique<MemoryPreferences>(), Settings{},
-           testing::sceneSources("set ST00 2\n"
-                                 "set onitem \"剣 \\\"x\\\"\"\n"
-                                 "set item22 [1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5]\n"
-                                 // a speech line may be shorter: its missing cells read as ""
-                                 "set SSSno0 [\"a\", \" \", \"\"]  # a comment\n"
-                                 "show menu\n"
-                                 "disable xmenu\n"
-                                 "bind xmenu boOFF\n"
-                                 "picture ga001 ga4\n"
-                                 "text xTpasen \"50%\"\n"
-                                 "colour xTpasen 1 0.5 0 1\n"
-                                 "ref kara simage3\n"));
+           sceneWithout("title.scene", "bind xmenu wmenu",
+                        "set ST00 2\n"
+                        "set onitem \"剣 \\\"x\\\"\"\n"
+                        "set item22 [1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5]\n"
+                        // a speech line may be shorter: its missing cells read as ""
+                        "set SSSno0 [\"a\", \" \", \"\"]  # a comment\n"
+                        "show menu\n"
+                        "disable xmenu\n"
+                        "bind xmenu boOFF\n"
+                        "picture ga001 ga4\n"
+                        "text xTpasen \"50%\"\n"
+                        "colour xTpasen 1 0.5 0 1\n"
+                        "ref kara simage3\n"));
     GameDirector& d = g.director();
     EXPECT_EQ(d.ST00, 2);
     EXPECT_EQ(d.onitem, "剣 \"x\"");
