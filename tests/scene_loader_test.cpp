@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -121,6 +122,9 @@ TEST(SceneLoader, MalformedLinesNameTheFileTheLineAndTheItem) {
         {"show ga0\n\0\0\0\0\n"s, "bad.scene:2: \\x00\\x00\\x00\\x00: unknown scene command"},
         {"bind xbox0 Bo\0x0\r\n"s, "bad.scene:1: Bo\\x00x0: the director has no such method"},
         {"text xTpasen \"\x1b[2J\n", "bad.scene:1: \"\\x1b[2J: unterminated string"},
+        // An editor's byte-order mark would otherwise be shown as nothing before the first word.
+        {"\xEF\xBB\xBFshow ga0\n",
+         "bad.scene:1: a byte-order mark (U+FEFF) before the first line; scene files are plain UTF-8"},
     };
     for (const auto& c : cases) EXPECT_EQ(loadError(c.text), c.message) << c.text;
 }
@@ -183,6 +187,176 @@ TEST(SceneLoader, AManifestCutShortOrWithMoreAfterItsEndIsRefused) {
         } catch (const SceneError& e) {
             EXPECT_EQ(std::string(e.what()).rfind(manifest->name + c.message, 0), 0u) << e.what();
         }
+    }
+}
+
+// The scene with `text` added to the file of `file`'s name (the manifest kept: it cannot see
+// added lines), and the added line's number there.
+std::pair<std::vector<SceneSource>, std::string> sceneWithAdded(const std::string& file, const std::string& text) {
+    std::vector<SceneSource> sources = testing::sceneSources();
+    auto at = std::find_if(sources.begin(), sources.end(),
+                           [&](const SceneSource& s) { return std::filesystem::path(s.name).filename() == file; });
+    if (at == sources.end()) return {sources, "no file " + file};
+    if (!at->text.empty() && at->text.back() != '\n') at->text += '\n';
+    const std::string where = at->name + ":" + std::to_string(std::count(at->text.begin(), at->text.end(), '\n') + 1);
+    at->text += text;
+    return {sources, where};
+}
+
+// Where the line of that text is in the game's scene file of that name.
+std::string placeOf(const std::string& file, const std::string& line) {
+    for (const SceneSource& s : testing::sceneSources()) {
+        if (std::filesystem::path(s.name).filename() != file) continue;
+        std::istringstream in(s.text);
+        int n = 0;
+        for (std::string l; std::getline(in, l);)
+            if (++n, l == line) return s.name + ":" + std::to_string(n);
+    }
+    return "no line " + line + " in " + file;
+}
+
+// Across the folder a button calls one handler and a sound player has one clip: a line that gives
+// another is refused naming both lines. A line repeated, or a value set again, loads.
+TEST(SceneLoader, AButtonHasOneHandlerAndASoundPlayerOneClip) {
+    struct Case {
+        const char* file;
+        const char* added;
+        const char* message;  // after the added line's place, with @ for the first line's; "" when it loads
+        const char* firstFile;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {"vases.scene", "bind xkabinL1 wkabin1\n",
+         ": xkabinL1: bound to wkabin1 here, but @ binds it to wkabinL1; a button calls one handler", "vases.scene",
+         "bind xkabinL1 wkabinL1"},
+        {"world.scene", "bind xmenu boOFF\n",
+         ": xmenu: bound to boOFF here, but @ binds it to wmenu; a button calls one handler", "title.scene",
+         "bind xmenu wmenu"},
+        {"world.scene", "clip SA1audio wwwaudio\n",
+         ": SA1audio: given the clip wwwaudio here, but @ gives it SA1audio; a sound player has one clip", "core.scene",
+         "clip SA1audio SA1audio"},
+        {"vases.scene", "bind xkabinL1 wkabinL1\n", "", "", ""},
+        {"core.scene", "clip SA1audio SA1audio\n", "", "", ""},
+        {"core.scene", "set ST00 3\nset ST00 5\n", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.added);
+        auto [sources, where] = sceneWithAdded(c.file, c.added);
+        try {
+            Game g(std::make_unique<MemoryPreferences>(), Settings{}, sources);
+            EXPECT_STREQ(c.message, "");
+            if (std::string(c.added).starts_with("set")) {
+                EXPECT_EQ(g.director().ST00, 5);  // the later stands
+            }
+        } catch (const SceneError& e) {
+            std::string message = c.message;
+            if (auto at = message.find('@'); at != std::string::npos)
+                message.replace(at, 1, placeOf(c.firstFile, c.firstLine));
+            EXPECT_EQ(e.what(), where + message);
+        }
+    }
+}
+
+// The manifest is the build's: each scene file once as [path] and its lines, [end] last. One made
+// otherwise is refused by the line where it goes wrong, never read as far as it can be.
+TEST(SceneLoader, AManifestNotAsTheBuildWritesItIsRefusedByItsLine) {
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> edit;
+        const char* message;  // after "manifest:N: "; N is the first line the edit added
+        int lineOffset;       // the line named, from the first one the edit changed
+    };
+    auto before = [](std::string added) { return [added](std::string& t) { t.insert(t.rfind("[end]"), added); }; };
+    const Case cases[] = {
+        {"itself listed", before("[manifest]\n"), "[manifest]: the manifest lists itself among the scene files", 0},
+        {"an empty path", before("[]\n"), "[]: a [file] line without a file", 0},
+        {"a path out of the folder", before("[../core.scene]\n"),
+         "[../core.scene]: not a plain path inside the scene folder", 0},
+        {"an absolute path", before("[/etc/core.scene]\n"),
+         "[/etc/core.scene]: not a plain path inside the scene folder", 0},
+        {"a doubled slash", before("[rooms//vases.scene]\n"),
+         "[rooms//vases.scene]: not a plain path inside the scene folder", 0},
+        {"a dot", before("[./core.scene]\n"), "[./core.scene]: not a plain path inside the scene folder", 0},
+        {"not a scene file", before("[notes.txt]\n"), "[notes.txt]: not a scene file (.scene)", 0},
+        {"a file twice", before("[core.scene]\n"), "[core.scene]: listed twice; line @ lists it first", 0},
+        {"a comment after a path", before("[added.scene] # new\n"),
+         "[added.scene] # new: not a [file] line: the build writes [path]", 0},
+        {"a bracket left open", before("[added.scene\n"), "[added.scene: not a [file] line: the build writes [path]",
+         0},
+        {"an open string", before("set onitem \"open\n"), "\"open: unterminated string", 0},
+        {"a line before the first file", [](std::string& t) { t.insert(t.find("\n[") + 1, "show menu\n"); },
+         "show menu: a line before the first [file] of the manifest", 0},
+        {"a byte-order mark", [](std::string& t) { t.insert(0, "\xEF\xBB\xBF"); }, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<SceneSource> sources = testing::sceneSources();
+        auto manifest = std::find_if(sources.begin(), sources.end(), isSceneManifest);
+        ASSERT_NE(manifest, sources.end());
+        const std::string original = manifest->text;
+        c.edit(manifest->text);
+        size_t changed = 0;
+        while (changed < original.size() && original[changed] == manifest->text[changed]) ++changed;
+        const int line = static_cast<int>(std::count(original.begin(), original.begin() + changed, '\n')) + 1;
+        std::string message = *c.message ? manifest->name + ":" + std::to_string(line + c.lineOffset) + ": " + c.message
+                                         : manifest->name +
+                                               ":1: a byte-order mark (U+FEFF) before the first line; scene files "
+                                               "are plain UTF-8";
+        if (auto at = message.find('@'); at != std::string::npos) {
+            const size_t first = original.find("\n[core.scene]\n");
+            message.replace(at, 1, std::to_string(std::count(original.begin(), original.begin() + first, '\n') + 2));
+        }
+        try {
+            Game g(std::make_unique<MemoryPreferences>(), Settings{}, sources);
+            ADD_FAILURE() << "loaded";
+        } catch (const SceneError& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+    }
+}
+
+// Blanks after a path or [end], and a manifest with CRLF line ends, read as the build's own.
+TEST(SceneLoader, BlanksAndLineEndsAroundTheManifestsLinesLoad) {
+    for (const char* blanks : {" ", "\t \t", "\r"}) {
+        SCOPED_TRACE(::testing::PrintToString(blanks));
+        std::vector<SceneSource> sources = testing::sceneSources();
+        auto manifest = std::find_if(sources.begin(), sources.end(), isSceneManifest);
+        ASSERT_NE(manifest, sources.end());
+        std::string text;
+        std::istringstream in(manifest->text);
+        for (std::string l; std::getline(in, l);) text += l + blanks + "\n";
+        manifest->text = text;
+        EXPECT_NO_THROW(Game(std::make_unique<MemoryPreferences>(), Settings{}, sources));
+    }
+}
+
+// A message quotes a short piece of a line, however long the line: a pasted megabyte gives a line
+// of a message.
+TEST(SceneLoader, AMessageQuotesAShortPieceOfALongLine) {
+    const std::string longWord(2 << 20, 'A');
+    auto refusal = [](std::vector<SceneSource> sources) {
+        try {
+            Game g(std::make_unique<MemoryPreferences>(), Settings{}, sources);
+        } catch (const SceneError& e) {
+            return std::string(e.what());
+        }
+        return std::string("loaded");
+    };
+    std::vector<std::string> messages = {
+        loadError("show " + longWord + "\n"),
+        loadError("set onitem \"" + longWord + "\n"),
+        refusal(sceneWithAdded("title.scene", "bind xmenu " + longWord + "\n").first),
+    };
+    std::vector<SceneSource> listed = testing::sceneSources();
+    auto manifest = std::find_if(listed.begin(), listed.end(), isSceneManifest);
+    ASSERT_NE(manifest, listed.end());
+    manifest->text.insert(manifest->text.rfind("[end]"), "show " + longWord + "\n");
+    messages.push_back(refusal(listed));
+    manifest->text = "[" + longWord + ".scene]\n[end]\n";
+    messages.push_back(refusal(listed));
+    for (const std::string& m : messages) {
+        EXPECT_LT(m.size(), 300u) << m.substr(0, 300);
+        EXPECT_NE(m.find("AAAAAAAAAAAAAAAAAAAAAAAA…"), std::string::npos) << m.substr(0, 300);
     }
 }
 
