@@ -360,6 +360,44 @@ TEST(SceneLoader, AMessageQuotesAShortPieceOfALongLine) {
     }
 }
 
+#ifdef MANSION_CMAKE
+// A scene file edited after the build does not reach an install of that build: the install takes
+// the folder the build made, whose files match its manifest, so the installed game still starts.
+TEST(SceneInstall, ASceneFileEditedAfterTheBuildInstallsAsTheBuildMadeIt) {
+    namespace fs = std::filesystem;
+    testing::ScratchDir scratch("mansion-scene-install");
+    ASSERT_FALSE(scratch.path().empty());
+    const fs::path src = scratch.path() / "src", build = scratch.path() / "build", prefix = scratch.path() / "prefix";
+    // The build's scene part alone: no host, tests or benchmarks to compile.
+    fs::create_directories(src);
+    fs::copy_file(fs::path(MANSION_SOURCE_DIR) / "CMakeLists.txt", src / "CMakeLists.txt");
+    fs::copy(fs::path(MANSION_SOURCE_DIR) / "scene", src / "scene", fs::copy_options::recursive);
+    const std::string cmake = std::string("'") + MANSION_CMAKE + "'", log = (scratch.path() / "log").string();
+    auto run = [&](const std::string& args) {
+        return std::system((cmake + " " + args + " >>'" + log + "' 2>&1").c_str());
+    };
+    auto read = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    ASSERT_EQ(run("-S '" + src.string() + "' -B '" + build.string() + "' -DBUILD_TESTING=OFF -DMANSION_BENCH=OFF"), 0)
+        << read(log);
+
+    const fs::path vases = src / "scene" / "rooms" / "vases.scene";
+    std::string edited = read(vases);
+    const std::string line = "bind xkabinL1 wkabinL1\n";
+    ASSERT_NE(edited.find(line), std::string::npos);
+    edited.erase(edited.find(line), line.size());
+    std::ofstream(vases, std::ios::binary | std::ios::trunc) << edited;
+
+    ASSERT_EQ(run("--install '" + build.string() + "' --prefix '" + prefix.string() + "'"), 0) << read(log);
+    const fs::path installed = prefix / "share" / "mansion" / "scene";
+    EXPECT_TRUE(read(installed / "rooms" / "vases.scene") == read(build / "scene" / "rooms" / "vases.scene"))
+        << "the installed vases.scene is not the build's";
+    EXPECT_NO_THROW(Game(std::make_unique<MemoryPreferences>(), Settings{}, sceneFilesIn(installed)));
+}
+#endif
+
 // An empty scene folder is named by its path.
 TEST(SceneLoader, AnEmptyFolderIsNamed) {
     testing::ScratchDir dir("mansion-empty-scene");
