@@ -237,7 +237,8 @@ private:
     }
 
     void command() {
-        const std::string& cmd = tokens_[0];
+        // Compared as a view: by length first, so most commands are passed over without reading them.
+        const std::string_view cmd = tokens_[0];
         if (cmd == "show" || cmd == "hide") {
             expectArgs(1);
             objectArg(tokens_[1]).setShown(cmd == "show");
@@ -320,7 +321,7 @@ private:
             expectArgs(2);
             refField();
         } else {
-            fail(cmd, "unknown scene command");
+            fail(tokens_[0], "unknown scene command");
         }
     }
 
