@@ -263,30 +263,29 @@ TEST(SceneLoader, AManifestNotAsTheBuildWritesItIsRefusedByItsLine) {
     struct Case {
         const char* what;
         std::function<void(std::string&)> edit;
-        const char* message;  // after "manifest:N: "; N is the first line the edit added
-        int lineOffset;       // the line named, from the first one the edit changed
+        const char* message;  // after "manifest:N: ", N the first line the edit changed
     };
     auto before = [](std::string added) { return [added](std::string& t) { t.insert(t.rfind("[end]"), added); }; };
     const Case cases[] = {
-        {"itself listed", before("[manifest]\n"), "[manifest]: the manifest lists itself among the scene files", 0},
-        {"an empty path", before("[]\n"), "[]: a [file] line without a file", 0},
+        {"itself listed", before("[manifest]\n"), "[manifest]: the manifest lists itself among the scene files"},
+        {"an empty path", before("[]\n"), "[]: a [file] line without a file"},
         {"a path out of the folder", before("[../core.scene]\n"),
-         "[../core.scene]: not a plain path inside the scene folder", 0},
+         "[../core.scene]: not a plain path inside the scene folder"},
         {"an absolute path", before("[/etc/core.scene]\n"),
-         "[/etc/core.scene]: not a plain path inside the scene folder", 0},
+         "[/etc/core.scene]: not a plain path inside the scene folder"},
         {"a doubled slash", before("[rooms//vases.scene]\n"),
-         "[rooms//vases.scene]: not a plain path inside the scene folder", 0},
-        {"a dot", before("[./core.scene]\n"), "[./core.scene]: not a plain path inside the scene folder", 0},
-        {"not a scene file", before("[notes.txt]\n"), "[notes.txt]: not a scene file (.scene)", 0},
-        {"a file twice", before("[core.scene]\n"), "[core.scene]: listed twice; line @ lists it first", 0},
+         "[rooms//vases.scene]: not a plain path inside the scene folder"},
+        {"a dot", before("[./core.scene]\n"), "[./core.scene]: not a plain path inside the scene folder"},
+        {"not a scene file", before("[notes.txt]\n"), "[notes.txt]: not a scene file (.scene)"},
+        {"a file twice", before("[core.scene]\n"), "[core.scene]: listed twice; line @ lists it first"},
         {"a comment after a path", before("[added.scene] # new\n"),
-         "[added.scene] # new: not a [file] line: the build writes [path]", 0},
-        {"a bracket left open", before("[added.scene\n"), "[added.scene: not a [file] line: the build writes [path]",
-         0},
-        {"an open string", before("set onitem \"open\n"), "\"open: unterminated string", 0},
+         "[added.scene] # new: not a [file] line: the build writes [path]"},
+        {"a bracket left open", before("[added.scene\n"), "[added.scene: not a [file] line: the build writes [path]"},
+        {"an open string", before("set onitem \"open\n"), "\"open: unterminated string"},
         {"a line before the first file", [](std::string& t) { t.insert(t.find("\n[") + 1, "show menu\n"); },
-         "show menu: a line before the first [file] of the manifest", 0},
-        {"a byte-order mark", [](std::string& t) { t.insert(0, "\xEF\xBB\xBF"); }, "", 0},
+         "show menu: a line before the first [file] of the manifest"},
+        {"a byte-order mark", [](std::string& t) { t.insert(0, "\xEF\xBB\xBF"); },
+         "a byte-order mark (U+FEFF) before the first line; scene files are plain UTF-8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -298,10 +297,7 @@ TEST(SceneLoader, AManifestNotAsTheBuildWritesItIsRefusedByItsLine) {
         size_t changed = 0;
         while (changed < original.size() && original[changed] == manifest->text[changed]) ++changed;
         const int line = static_cast<int>(std::count(original.begin(), original.begin() + changed, '\n')) + 1;
-        std::string message = *c.message ? manifest->name + ":" + std::to_string(line + c.lineOffset) + ": " + c.message
-                                         : manifest->name +
-                                               ":1: a byte-order mark (U+FEFF) before the first line; scene files "
-                                               "are plain UTF-8";
+        std::string message = manifest->name + ":" + std::to_string(line) + ": " + c.message;
         if (auto at = message.find('@'); at != std::string::npos) {
             const size_t first = original.find("\n[core.scene]\n");
             message.replace(at, 1, std::to_string(std::count(original.begin(), original.begin() + first, '\n') + 2));
