@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 
 #include "director/fields.h"
@@ -309,6 +310,54 @@ TEST(SceneLoader, AManifestNotAsTheBuildWritesItIsRefusedByItsLine) {
             EXPECT_EQ(e.what(), message);
         }
     }
+}
+
+// A manifest damaged at random, by bytes changed, lines moved, doubled or cut, and files listed
+// that the folder has (the manifest among them), loads or is refused: never anything else.
+TEST(SceneLoader, AManifestDamagedAtRandomLoadsOrIsRefused) {
+    const std::vector<SceneSource> shipped = testing::sceneSources();
+    auto manifest = std::find_if(shipped.begin(), shipped.end(), isSceneManifest);
+    ASSERT_NE(manifest, shipped.end());
+    const std::string folder = std::filesystem::path(manifest->name).parent_path().string();
+    std::vector<std::string> listable;
+    for (const SceneSource& s : shipped) listable.push_back("[" + s.name.substr(folder.size() + 1) + "]\n");
+    std::mt19937_64 rng(43);
+    auto below = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+    const char bytes[] = {'[', ']', '\n', '\r', ' ', '"', '#', '/', '.', '\0', '\xEF'};
+    int refused = 0;
+    for (int run = 0; run < 300; ++run) {
+        std::vector<SceneSource> sources = shipped;
+        std::string& text = sources[static_cast<size_t>(manifest - shipped.begin())].text;
+        for (size_t n = 1 + below(3); n > 0; --n) {
+            const size_t at = below(text.size());
+            const size_t lineStart = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+            const size_t lineEnd = std::min(text.find('\n', at), text.size() - 1) + 1;
+            switch (below(5)) {
+            case 0:
+                text[at] = bytes[below(sizeof bytes)];
+                break;
+            case 1:
+                text.insert(at, 1, bytes[below(sizeof bytes)]);
+                break;
+            case 2:
+                text.insert(lineStart, text.substr(lineStart, lineEnd - lineStart));
+                break;
+            case 3:
+                text.resize(at);
+                break;
+            default:
+                text.insert(lineStart, listable[below(listable.size())]);
+            }
+            if (text.empty()) text = "[end]\n";
+        }
+        try {
+            Game g(std::make_unique<MemoryPreferences>(), Settings{}, sources);
+        } catch (const SceneError& e) {
+            ++refused;
+            EXPECT_LT(std::string(e.what()).size(), 400u) << e.what();
+        }
+    }
+    EXPECT_GT(refused, 100);
 }
 
 // Blanks after a path or [end], and a manifest with CRLF line ends, read as the build's own.
