@@ -47,7 +47,8 @@ void BM_CreateAndStartWithProgress(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateAndStartWithProgress)->Unit(benchmark::kMicrosecond);
 
-// Reading the files as the host does, for comparison.
+// A launch as the host makes it: the scene folder listed and read, checked whole against its
+// manifest, and the start routine.
 void BM_CreateFromFilesAndStart(benchmark::State& state) {
     for (auto _ : state) {
         Game game(std::make_unique<MemoryPreferences>());

@@ -7,7 +7,8 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
+#include <span>
+#include <unordered_map>
 
 #include "director/fields.h"
 #include "platform/text.h"
@@ -22,10 +23,20 @@ namespace mansion {
 
 namespace {
 
+// A line of the scene, for messages that name two of them.
+struct Site {
+    const std::string* file;
+    int line;
+};
+
+std::string siteText(const Site& s) { return visible(*s.file) + ":" + std::to_string(s.line); }
+
 // What the scene has supplied across its files, for the checks once every file is read.
 struct Supplied {
-    std::vector<std::string> playerFiles;  // the file of each `source` line, in order
-    std::set<const FieldInfo*> animated;   // animation fields bound by an `animated` line
+    std::vector<const std::string*> playerFiles;           // the file of each `source` line, in order
+    std::set<const FieldInfo*> animated;                   // animation fields bound by an `animated` line
+    std::unordered_map<const Button*, Site> bound;         // the line that bound each button
+    std::unordered_map<const AudioSource*, Site> clipped;  // the line that gave each player its clip
     const std::vector<const FieldInfo*> players = fieldsOf(FieldKind::Source);
 };
 
@@ -38,7 +49,7 @@ std::string carrierOf(std::string_view field) {
 
 // A scene line as tokens: words, `[`, `]` and `,` alone, and quoted texts kept with their leading
 // quote, which marks a string token; nothing from a `#` on. A text left open is put in `open`.
-std::vector<std::string> tokenize(const std::string& line, std::string& open) {
+std::vector<std::string> tokenize(std::string_view line, std::string& open) {
     std::vector<std::string> out;
     size_t i = 0;
     while (i < line.size()) {
@@ -68,7 +79,7 @@ std::vector<std::string> tokenize(const std::string& line, std::string& open) {
                 open = tok;
                 return out;
             }
-            out.push_back(tok);
+            out.push_back(std::move(tok));
             continue;
         }
         if (c == '[' || c == ']' || c == ',') {
@@ -80,44 +91,85 @@ std::vector<std::string> tokenize(const std::string& line, std::string& open) {
         while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '[' && line[j] != ']' &&
                line[j] != ',' && line[j] != '#' && line[j] != '"')
             ++j;
-        out.push_back(line.substr(i, j - i));
+        out.emplace_back(line.substr(i, j - i));
         i = j;
     }
     return out;
 }
 
-// A damaged or malformed line: the file, the line, the item and why.
-SceneError lineError(const std::string& file, int line, const std::string& item, const std::string& why) {
-    return SceneError(file + ":" + std::to_string(line) + ": " + visible(item) + ": " + why);
+// A damaged or malformed line: the file, the line, a short piece of the item and why.
+SceneError lineError(const std::string& file, int line, std::string_view item, const std::string& why) {
+    return SceneError(visible(file) + ":" + std::to_string(line) + ": " + excerpt(item) + ": " + why);
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// An editor may put a byte-order mark before the first line; it would be read as part of the
+// first word and shown as nothing, so it is named.
+void refuseByteOrderMark(const SceneSource& source) {
+    if (std::string_view(source.text).starts_with(kByteOrderMark))
+        throw SceneError(visible(source.name) +
+                         ":1: a byte-order mark (U+FEFF) before the first line; scene files are plain UTF-8");
+}
+
+// Calls `each(number, line)` for every line of the text, without its line end.
+template <class Each>
+void forEachLine(std::string_view text, Each each) {
+    int number = 0;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        each(++number, line);
+    }
+}
+
+std::string_view trimmed(std::string_view line) {
+    const size_t from = line.find_first_not_of(" \t");
+    if (from == std::string_view::npos) return {};
+    return line.substr(from, line.find_last_not_of(" \t") - from + 1);
+}
+
+// A scene file's lines as tokens, comments and blank lines aside.
+struct SceneLine {
+    int number;
+    std::string_view text;  // without its outer blanks, in the file's own text
+    std::vector<std::string> tokens;
+};
+
+std::vector<SceneLine> sceneLines(const SceneSource& source) {
+    refuseByteOrderMark(source);
+    std::vector<SceneLine> lines;
+    lines.reserve(static_cast<size_t>(std::count(source.text.begin(), source.text.end(), '\n')) + 1);
+    forEachLine(source.text, [&](int number, std::string_view line) {
+        std::string open;
+        std::vector<std::string> tokens = tokenize(line, open);
+        if (!open.empty()) throw lineError(source.name, number, open, "unterminated string");
+        if (!tokens.empty()) lines.push_back({number, trimmed(line), std::move(tokens)});
+    });
+    return lines;
 }
 
 class Parser {
 public:
-    Parser(GameDirector& d, Supplied& supplied, std::string file)
-        : d_(d), scene_(d.engine().scene), supplied_(supplied), file_(std::move(file)) {}
+    Parser(GameDirector& d, Supplied& supplied) : d_(d), scene_(d.engine().scene), supplied_(supplied) {}
 
-    void run(const std::string& text) {
-        std::istringstream in(text);
-        std::string line;
-        while (std::getline(in, line)) {
-            ++lineNo_;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            std::string open;
-            tokens_ = tokenize(line, open);
-            if (!open.empty()) fail(open, "unterminated string");
-            if (tokens_.empty()) continue;
+    void run(const std::string& file, const std::vector<SceneLine>& lines) {
+        file_ = &file;
+        for (const SceneLine& line : lines) {
+            lineNo_ = line.number;
+            tokens_ = line.tokens;
             command();
-            lines_.insert(tokens_);
         }
     }
 
-    // The lines read, as tokens, handed over once the file is read.
-    std::set<std::vector<std::string>> takeLines() { return std::move(lines_); }
-
 private:
     [[noreturn]] void fail(const std::string& item, const std::string& why) const {
-        throw lineError(file_, lineNo_, item, why);
+        throw lineError(*file_, lineNo_, item, why);
     }
+
+    Site here() const { return {file_, lineNo_}; }
 
     void expectArgs(size_t n) const {
         if (tokens_.size() != n + 1) fail(tokens_[0], "takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
@@ -185,7 +237,8 @@ private:
     }
 
     void command() {
-        const std::string& cmd = tokens_[0];
+        // Compared as a view: by length first, so most commands are passed over without reading them.
+        const std::string_view cmd = tokens_[0];
         if (cmd == "show" || cmd == "hide") {
             expectArgs(1);
             objectArg(tokens_[1]).setShown(cmd == "show");
@@ -196,6 +249,10 @@ private:
             expectArgs(2);
             Button* b = fieldRef<Button>(tokens_[1], FieldKind::Button, "button");
             if (!GameDirector::hasStep(tokens_[2])) fail(tokens_[2], "the director has no such method");
+            // A second handler would silently replace the first, and its puzzle could not be solved.
+            if (auto [at, first] = supplied_.bound.try_emplace(b, here()); !first && b->handler() != tokens_[2])
+                fail(tokens_[1], "bound to " + excerpt(tokens_[2]) + " here, but " + siteText(at->second) +
+                                     " binds it to " + b->handler() + "; a button calls one handler");
             b->bind(tokens_[2]);
         } else if (cmd == "picture") {
             expectArgs(2);
@@ -218,7 +275,11 @@ private:
             expectArgs(2);
             AudioSource* s = scene_.source(tokens_[1]);
             if (!s) fail(tokens_[1], "no such audio source");
-            s->setClip(&scene_.addClip(tokens_[2]));
+            SoundClip* clip = &scene_.addClip(tokens_[2]);
+            if (auto [at, first] = supplied_.clipped.try_emplace(s, here()); !first && s->clip() != clip)
+                fail(tokens_[1], "given the clip " + excerpt(tokens_[2]) + " here, but " + siteText(at->second) +
+                                     " gives it " + s->clip()->name + "; a sound player has one clip");
+            s->setClip(clip);
         } else if (cmd == "source") {
             expectArgs(1);
             if (scene_.source(tokens_[1])) fail(tokens_[1], "the director already has this sound player");
@@ -260,7 +321,7 @@ private:
             expectArgs(2);
             refField();
         } else {
-            fail(cmd, "unknown scene command");
+            fail(tokens_[0], "unknown scene command");
         }
     }
 
@@ -336,10 +397,9 @@ private:
     GameDirector& d_;
     Scene& scene_;
     Supplied& supplied_;
-    std::string file_;
+    const std::string* file_ = nullptr;
     int lineNo_ = 0;
-    std::vector<std::string> tokens_;
-    std::set<std::vector<std::string>> lines_;
+    std::span<const std::string> tokens_;
 };
 
 // One item per reference field, and every field pointed at the item of its own name.
@@ -384,89 +444,158 @@ std::string sceneFolder(const std::vector<SceneSource>& sources) {
         std::string parent = std::filesystem::path(s.name).parent_path().string();
         if (!parent.empty() && (folder.empty() || parent.size() < folder.size())) folder = parent;
     }
-    return folder.empty() ? "scene" : folder;
+    return folder.empty() ? "scene" : visible(folder);
 }
 
 // The build's list of the scene it ships, at the top of the scene folder: each file as `[path]`
 // (relative to the folder) followed by its lines, comments and blank lines aside, and `[end]`.
 struct Manifest {
     struct Line {
-        std::string text;
-        std::vector<std::string> tokens;
+        int number;
+        std::string_view text;  // without its outer blanks, in the manifest's own text
     };
     struct File {
-        std::string path;
+        std::string_view path;
+        int number;
         std::vector<Line> lines;
     };
-    std::string name;  // the manifest's own path, for messages
-    std::filesystem::path folder;
+    const SceneSource* source = nullptr;
     std::vector<File> files;
 };
 
-constexpr const char* kManifestEnd = "[end]";
+constexpr std::string_view kManifestEnd = "[end]";
+
+// A relative path with no empty, `.` or `..` part: one that names a file one way only.
+bool plainPath(std::string_view path) {
+    for (std::string_view rest = path;;) {
+        const size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (slash == std::string_view::npos) return true;
+        rest.remove_prefix(slash + 1);
+    }
+}
+
+// The build lists each scene file once, by its plain path inside the folder; anything else could
+// point the check at another file than the one that loads, or at none.
+void checkListedPath(const SceneSource& source, int number, std::string_view line, std::string_view path,
+                     const std::vector<Manifest::File>& files) {
+    auto bad = [&](const std::string& why) { throw lineError(source.name, number, line, why); };
+    if (path.empty()) bad("a [file] line without a file");
+    if (path == kSceneManifest) bad("the manifest lists itself among the scene files");
+    if (!plainPath(path)) bad("not a plain path inside the scene folder");
+    if (std::filesystem::path(path).extension() != ".scene") bad("not a scene file (.scene)");
+    for (const auto& f : files)
+        if (f.path == path) bad("listed twice; line " + std::to_string(f.number) + " lists it first");
+}
 
 Manifest readManifest(const SceneSource& source) {
+    refuseByteOrderMark(source);
     Manifest m;
-    m.name = source.name;
-    m.folder = std::filesystem::path(source.name).parent_path();
-    std::istringstream in(source.text);
-    int n = 0;
+    m.source = &source;
     bool ended = false;
-    for (std::string line; std::getline(in, line);) {
-        ++n;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        auto bad = [&](const std::string& item, const std::string& why) { throw lineError(source.name, n, item, why); };
+    forEachLine(source.text, [&](int n, std::string_view raw) {
+        auto bad = [&](std::string_view item, const std::string& why) { throw lineError(source.name, n, item, why); };
+        const std::string_view line = trimmed(raw);
         if (ended) {
-            if (line.find_first_not_of(" \t") != std::string::npos) bad(line, "a line after the manifest's [end]");
-            continue;
+            if (!line.empty()) bad(line, "a line after the manifest's [end]");
+            return;
         }
         if (line == kManifestEnd) {
             ended = true;
-            continue;
+            return;
         }
-        if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
-            m.files.push_back({line.substr(1, line.size() - 2), {}});
-            continue;
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            const std::string_view path = line.substr(1, line.size() - 2);
+            checkListedPath(source, n, line, path, m.files);
+            m.files.push_back({path, n, {}});
+            return;
         }
-        std::string open;
-        std::vector<std::string> tokens = tokenize(line, open);
-        if (!open.empty()) bad(open, "unterminated string");
-        if (tokens.empty()) continue;
-        if (m.files.empty()) bad(tokens[0], "a line before the first [file] of the manifest");
-        const size_t from = line.find_first_not_of(" \t"), to = line.find_last_not_of(" \t");
-        m.files.back().lines.push_back({line.substr(from, to - from + 1), std::move(tokens)});
-    }
+        // Read as tokens only when it is not a file's line word for word (checkLinesPresent).
+        if (line.empty() || line.front() == '#') return;
+        // No scene line begins with a bracket.
+        if (line.front() == '[') bad(line, "not a [file] line: the build writes [path]");
+        if (m.files.empty()) bad(line, "a line before the first [file] of the manifest");
+        m.files.back().lines.push_back({n, line});
+    });
     // Cut short, it would list only some of what shipped, and the rest would go unchecked.
-    if (!ended) throw SceneError(source.name + ": cut short; the build ends it with " + kManifestEnd);
+    if (!ended)
+        throw SceneError(visible(source.name) + ": cut short; the build ends it with " + std::string(kManifestEnd));
     return m;
 }
 
-// The source of a file the manifest lists, or none.
-const SceneSource* sourceOf(const Manifest& m, const Manifest::File& f, const std::vector<SceneSource>& sources) {
-    const std::filesystem::path want = (m.folder / f.path).lexically_normal();
-    for (const auto& s : sources)
-        if (std::filesystem::path(s.name).lexically_normal() == want) return &s;
-    return nullptr;
+// The scene files by their paths relative to the manifest's folder. The files of a folder are
+// named after it, so the path is what follows the folder's name; a name that does not begin with
+// it is compared the long way.
+std::vector<std::pair<std::string, size_t>> relativePaths(const SceneSource& manifest,
+                                                          const std::vector<SceneSource>& sources) {
+    namespace fs = std::filesystem;
+    const std::string folder = fs::path(manifest.name).parent_path().string();
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    std::optional<fs::path> normalFolder;
+    std::vector<std::pair<std::string, size_t>> out;
+    out.reserve(sources.size());
+    for (size_t k = 0; k < sources.size(); ++k) {
+        const std::string& name = sources[k].name;
+        if (&sources[k] == &manifest) continue;
+        if (std::string_view(name).starts_with(prefix) && plainPath(std::string_view(name).substr(prefix.size()))) {
+            out.emplace_back(name.substr(prefix.size()), k);
+            continue;
+        }
+        if (!normalFolder) normalFolder = fs::path(folder.empty() ? "." : folder).lexically_normal();
+        const fs::path rel = fs::path(name).lexically_normal().lexically_relative(*normalFolder);
+        if (!rel.empty() && *rel.begin() != "..") out.emplace_back(rel.string(), k);
+    }
+    return out;
 }
 
-// Every file the build shipped is there. Files it did not ship load as well: they can only add.
-void checkFilesPresent(const Manifest& m, const std::vector<SceneSource>& sources) {
-    for (const auto& f : m.files)
-        if (!sourceOf(m, f, sources))
-            throw SceneError(visible((m.folder / f.path).string()) + ": missing; " + m.name +
-                             " lists it among the game's scene files");
+// Every file the build shipped is there: the place of each listed file among the sources. Files it
+// did not ship load as well: they can only add.
+std::vector<size_t> listedFiles(const Manifest& m, const std::vector<SceneSource>& sources) {
+    const auto paths = relativePaths(*m.source, sources);
+    std::vector<size_t> found;
+    found.reserve(m.files.size());
+    for (const auto& f : m.files) {
+        auto at = std::find_if(paths.begin(), paths.end(), [&](const auto& p) { return p.first == f.path; });
+        if (at == paths.end()) {
+            const std::string folder = std::filesystem::path(m.source->name).parent_path().string();
+            throw SceneError(visible(folder.empty() ? std::string() : folder + "/") + excerpt(f.path) + ": missing; " +
+                             visible(m.source->name) + " lists it among the game's scene files");
+        }
+        found.push_back(at->second);
+    }
+    return found;
 }
 
 // Every line the build shipped is still in its file. A line cut short or taken out would leave a
-// button unbound or a list short, which the game cannot tell from a puzzle not yet solved.
-void checkLinesPresent(const Manifest& m, const std::vector<SceneSource>& sources,
-                       const std::map<const SceneSource*, std::set<std::vector<std::string>>>& read) {
-    for (const auto& f : m.files) {
-        const SceneSource* s = sourceOf(m, f, sources);
-        const auto& have = read.at(s);
-        for (const auto& line : f.lines)
-            if (!have.count(line.tokens))
-                throw SceneError(s->name + ": " + visible(line.text) + ": no such line; " + m.name + " lists it");
+// button unbound or a list short, which the game cannot tell from a puzzle not yet solved. The
+// lines are looked for in their order first, which is how the build lists them, and by their text
+// before their tokens: a line the build copied is the same text.
+void checkLinesPresent(const Manifest& m, const std::vector<size_t>& listed, const std::vector<SceneSource>& sources,
+                       const std::vector<std::vector<SceneLine>>& read) {
+    for (size_t k = 0; k < m.files.size(); ++k) {
+        const std::vector<SceneLine>& have = read[listed[k]];
+        size_t next = 0;
+        for (const auto& want : m.files[k].lines) {
+            if (next < have.size() && have[next].text == want.text) {
+                ++next;
+                continue;
+            }
+            std::string open;
+            const std::vector<std::string> tokens = tokenize(want.text, open);
+            if (!open.empty()) throw lineError(m.source->name, want.number, open, "unterminated string");
+            // A comment after the line's last word.
+            if (tokens.empty()) continue;
+            auto same = [&](const SceneLine& l) { return l.tokens == tokens; };
+            auto at = std::find_if(have.begin() + static_cast<std::ptrdiff_t>(next), have.end(), same);
+            if (at != have.end()) {
+                next = static_cast<size_t>(at - have.begin()) + 1;
+                continue;
+            }
+            if (std::none_of(have.begin(), have.end(), same))
+                throw SceneError(visible(sources[listed[k]].name) + ": " + excerpt(want.text) + ": no such line; " +
+                                 visible(m.source->name) + " lists it at line " + std::to_string(want.number));
+        }
     }
 }
 
@@ -478,14 +607,14 @@ void checkSupplied(GameDirector& director, const Supplied& supplied, const std::
     const auto& players = supplied.players;
     const auto& have = scene.directorSources();
     if (have.size() < players.size())
-        throw SceneError((supplied.playerFiles.empty() ? sceneFolder(sources) : supplied.playerFiles.back()) + ": " +
-                         std::string(players[have.size()]->name) + ": no source line; the director's object carries " +
-                         std::to_string(have.size()) + " sound players and the game uses " +
-                         std::to_string(players.size()));
+        throw SceneError((supplied.playerFiles.empty() ? sceneFolder(sources) : visible(*supplied.playerFiles.back())) +
+                         ": " + std::string(players[have.size()]->name) +
+                         ": no source line; the director's object carries " + std::to_string(have.size()) +
+                         " sound players and the game uses " + std::to_string(players.size()));
     // The first player plays one-shots with the clip it is handed; the others play their own.
     for (size_t k = 1; k < have.size(); ++k)
         if (!have[k]->clip())
-            throw SceneError(supplied.playerFiles[k] + ": " + have[k]->name() +
+            throw SceneError(visible(*supplied.playerFiles[k]) + ": " + have[k]->name() +
                              ": no clip line; the game plays this sound player's own clip");
     for (const FieldInfo* anim : fieldsOf(FieldKind::Anim)) {
         const FieldInfo* carrier = animatedObjectOf(*anim);
@@ -502,35 +631,36 @@ void checkSupplied(GameDirector& director, const Supplied& supplied, const std::
 }  // namespace
 
 void loadScene(GameDirector& director, const std::vector<SceneSource>& sources) {
-    const SceneSource* listed = nullptr;
-    for (const auto& s : sources)
-        if (!listed && isSceneManifest(s)) listed = &s;
+    auto listed = std::find_if(sources.begin(), sources.end(), isSceneManifest);
     std::optional<Manifest> manifest;
-    if (listed) {
+    std::vector<size_t> listedPlaces;
+    if (listed != sources.end()) {
         manifest = readManifest(*listed);
-        checkFilesPresent(*manifest, sources);
+        listedPlaces = listedFiles(*manifest, sources);
     }
+    // Every file is read before any line runs, so that what the manifest finds missing is named
+    // before what its absence breaks further on.
+    std::vector<std::vector<SceneLine>> read(sources.size());
+    for (size_t k = 0; k < sources.size(); ++k)
+        if (sources.begin() + static_cast<std::ptrdiff_t>(k) != listed) read[k] = sceneLines(sources[k]);
+    if (manifest) checkLinesPresent(*manifest, listedPlaces, sources, read);
     buildItems(director);
     Supplied supplied;
-    std::map<const SceneSource*, std::set<std::vector<std::string>>> read;
-    for (const auto& s : sources) {
-        if (&s == listed) continue;
-        Parser p(director, supplied, s.name);
-        p.run(s.text);
-        read[&s] = p.takeLines();
-    }
-    if (manifest) checkLinesPresent(*manifest, sources, read);
+    Parser parser(director, supplied);
+    for (size_t k = 0; k < sources.size(); ++k) parser.run(sources[k].name, read[k]);
     checkSupplied(director, supplied, sources);
 }
 
 std::vector<SceneSource> readSceneFiles(const std::vector<std::filesystem::path>& files) {
     std::vector<SceneSource> sources;
     for (const auto& path : files) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) throw SceneError(path.string() + ": cannot read the scene file");
-        std::ostringstream text;
-        text << in.rdbuf();
-        sources.push_back({path.string(), text.str()});
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        if (!in) throw SceneError(visible(path.string()) + ": cannot read the scene file");
+        std::string text(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+        in.seekg(0);
+        if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
+            throw SceneError(visible(path.string()) + ": cannot read the scene file");
+        sources.push_back({path.string(), std::move(text)});
     }
     return sources;
 }

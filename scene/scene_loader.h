@@ -20,9 +20,10 @@ inline constexpr const char* kSceneManifest = "manifest";
 // Builds the scene around a freshly created director: one item for every reference field (each
 // refers by default to the item of its own name), then the scene files in order, which bind
 // buttons, set the objects' first flags and pictures and replace public fields' defaults.
-// Given the manifest among the files, every file and line it lists must be there; the scene is
-// then checked for what the code takes from it (sound players, animations, every button bound).
-// Throws SceneError naming the file, the line and the item.
+// Given the manifest among the files, every file and line it lists must be there, before any line
+// runs. A button is bound to one handler and a sound player given one clip across the files; the
+// scene is then checked for what the code takes from it (sound players, animations, every button
+// bound). Throws SceneError naming the file, the line and a short piece of the item.
 void loadScene(GameDirector& director, const std::vector<std::filesystem::path>& files);
 
 // The same from text already in memory (tests); `name` stands for the file in messages.

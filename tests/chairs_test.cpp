@@ -96,6 +96,20 @@ TEST_F(Chairs, SeatCipherReadsInClearWithReportOneOnly) {
     }
 }
 
+// Each chair pulled out is drawn: the left one with its own picture, the right one with button 1
+// behind it until the button is taken.
+TEST_F(Chairs, AChairPulledOutShowsItsPicture) {
+    launch({});
+    tap("isu1");
+    tap("isuLa1");
+    EXPECT_TRUE(shown("isuL"));
+    EXPECT_EQ(picture("isuL"), "ga1isuL");
+    tap("isuRa1");
+    EXPECT_EQ(picture("isuR"), "ga1isuRx");
+    tap("isuLa1");
+    EXPECT_EQ(picture("isuL"), "ga1isuL");
+}
+
 TEST_F(Chairs, OneChairOutAtATimeAndButtonOneBehindTheRight) {
     launch({});
     tap("isu1");

@@ -7,10 +7,12 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
 #include "tests/play_support.h"
 
 namespace mansion::testing {
@@ -119,7 +121,7 @@ protected:
     const fs::path dir = scratch.path() / "scene";
 };
 
-// The damage the issue names, and damage that does no harm: what each one must come to.
+// Damage a copy or an install can do, and damage that does no harm: what each one must come to.
 TEST_F(SceneDamage, NamedCasesAreRefusedOrPlay) {
     struct Case {
         std::vector<Edit> edits;
@@ -152,6 +154,40 @@ TEST_F(SceneDamage, NamedCasesAreRefusedOrPlay) {
             EXPECT_EQ(got, "");
         else
             EXPECT_EQ(got.rfind((dir / c.edits[0].file).string() + c.refusal, 0), 0u) << got;
+    }
+}
+
+// Whatever a line does, the manifest misses it when it is taken out: one line of each kind the
+// scene holds, the first that its file has once, is named as missing.
+TEST_F(SceneDamage, EachKindOfLineTakenOutIsNamed) {
+    const char* const kinds[] = {"show",   "hide", "enable",  "bind",    "picture",   "text",     "colour", "clip",
+                                 "source", "lock", "hotspot", "overlay", "titlehide", "animated", "set"};
+    std::set<std::string> held;
+    for (const auto& [name, text] : builtFolder())
+        if (name != kSceneManifest)
+            for (const std::string& l : linesOf(text)) {
+                std::istringstream words(l);
+                std::string first;
+                if (words >> first && first[0] != '#') held.insert(first);
+            }
+    EXPECT_EQ(held, std::set<std::string>(std::begin(kinds), std::end(kinds)));
+    for (const std::string kind : kinds) {
+        SCOPED_TRACE(kind);
+        std::string file, line;
+        for (const auto& [name, text] : builtFolder()) {
+            if (name == kSceneManifest) continue;
+            const auto lines = linesOf(text);
+            for (const std::string& l : lines)
+                if (l.starts_with(kind + " ") && std::count(lines.begin(), lines.end(), l) == 1) {
+                    file = name, line = l;
+                    break;
+                }
+            if (!file.empty()) break;
+        }
+        ASSERT_FALSE(file.empty());
+        writeFolder(dir, {{Edit::DeleteLine, file, lineOf(file, line)}});
+        const std::string got = playOrRefusal(dir);
+        EXPECT_EQ(got.rfind((dir / file).string() + ": " + excerpt(line) + ": no such line; ", 0), 0u) << got;
     }
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 
 #include "director/fields.h"
@@ -46,20 +48,35 @@ TEST(SceneLoader, ReferencesPointAtTheItemsOfTheirOwnNames) {
     }
 }
 
+// The game's scene without the manifest and without one line, which an extra file may then give
+// otherwise.
+std::vector<SceneSource> sceneWithout(const std::string& file, const std::string& line, const std::string& extra) {
+    std::vector<SceneSource> sources = testing::sceneSources(extra);
+    std::erase_if(sources, isSceneManifest);
+    auto at = std::find_if(sources.begin(), sources.end(),
+                           [&](const SceneSource& s) { return std::filesystem::path(s.name).filename() == file; });
+    EXPECT_NE(at, sources.end()) << file;
+    const size_t place = at == sources.end() ? std::string::npos : at->text.find(line + "\n");
+    EXPECT_NE(place, std::string::npos) << line;
+    if (place != std::string::npos) at->text.erase(place, line.size() + 1);
+    return sources;
+}
+
 TEST(SceneLoader, ValuesFlagsBindingsAndRefs) {
     Game g(std::make_unique<MemoryPreferences>(), Settings{},
-           testing::sceneSources("set ST00 2\n"
-                                 "set onitem \"剣 \\\"x\\\"\"\n"
-                                 "set item22 [1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5]\n"
-                                 // a speech line may be shorter: its missing cells read as ""
-                                 "set SSSno0 [\"a\", \" \", \"\"]  # a comment\n"
-                                 "show menu\n"
-                                 "disable xmenu\n"
-                                 "bind xmenu boOFF\n"
-                                 "picture ga001 ga4\n"
-                                 "text xTpasen \"50%\"\n"
-                                 "colour xTpasen 1 0.5 0 1\n"
-                                 "ref kara simage3\n"));
+           sceneWithout("title.scene", "bind xmenu wmenu",
+                        "set ST00 2\n"
+                        "set onitem \"剣 \\\"x\\\"\"\n"
+                        "set item22 [1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5]\n"
+                        // a speech line may be shorter: its missing cells read as ""
+                        "set SSSno0 [\"a\", \" \", \"\"]  # a comment\n"
+                        "show menu\n"
+                        "disable xmenu\n"
+                        "bind xmenu boOFF\n"
+                        "picture ga001 ga4\n"
+                        "text xTpasen \"50%\"\n"
+                        "colour xTpasen 1 0.5 0 1\n"
+                        "ref kara simage3\n"));
     GameDirector& d = g.director();
     EXPECT_EQ(d.ST00, 2);
     EXPECT_EQ(d.onitem, "剣 \"x\"");
@@ -106,6 +123,9 @@ TEST(SceneLoader, MalformedLinesNameTheFileTheLineAndTheItem) {
         {"show ga0\n\0\0\0\0\n"s, "bad.scene:2: \\x00\\x00\\x00\\x00: unknown scene command"},
         {"bind xbox0 Bo\0x0\r\n"s, "bad.scene:1: Bo\\x00x0: the director has no such method"},
         {"text xTpasen \"\x1b[2J\n", "bad.scene:1: \"\\x1b[2J: unterminated string"},
+        // An editor's byte-order mark would otherwise be shown as nothing before the first word.
+        {"\xEF\xBB\xBFshow ga0\n",
+         "bad.scene:1: a byte-order mark (U+FEFF) before the first line; scene files are plain UTF-8"},
     };
     for (const auto& c : cases) EXPECT_EQ(loadError(c.text), c.message) << c.text;
 }
@@ -170,6 +190,258 @@ TEST(SceneLoader, AManifestCutShortOrWithMoreAfterItsEndIsRefused) {
         }
     }
 }
+
+// The scene with `text` added to the file of `file`'s name (the manifest kept: it cannot see
+// added lines), and the added line's number there.
+std::pair<std::vector<SceneSource>, std::string> sceneWithAdded(const std::string& file, const std::string& text) {
+    std::vector<SceneSource> sources = testing::sceneSources();
+    auto at = std::find_if(sources.begin(), sources.end(),
+                           [&](const SceneSource& s) { return std::filesystem::path(s.name).filename() == file; });
+    if (at == sources.end()) return {sources, "no file " + file};
+    if (!at->text.empty() && at->text.back() != '\n') at->text += '\n';
+    const std::string where = at->name + ":" + std::to_string(std::count(at->text.begin(), at->text.end(), '\n') + 1);
+    at->text += text;
+    return {sources, where};
+}
+
+// Where the line of that text is in the game's scene file of that name.
+std::string placeOf(const std::string& file, const std::string& line) {
+    for (const SceneSource& s : testing::sceneSources()) {
+        if (std::filesystem::path(s.name).filename() != file) continue;
+        std::istringstream in(s.text);
+        int n = 0;
+        for (std::string l; std::getline(in, l);)
+            if (++n, l == line) return s.name + ":" + std::to_string(n);
+    }
+    return "no line " + line + " in " + file;
+}
+
+// Across the folder a button calls one handler and a sound player has one clip: a line that gives
+// another is refused naming both lines. A line repeated, or a value set again, loads.
+TEST(SceneLoader, AButtonHasOneHandlerAndASoundPlayerOneClip) {
+    struct Case {
+        const char* file;
+        const char* added;
+        const char* message;  // after the added line's place, with @ for the first line's; "" when it loads
+        const char* firstFile;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {"vases.scene", "bind xkabinL1 wkabin1\n",
+         ": xkabinL1: bound to wkabin1 here, but @ binds it to wkabinL1; a button calls one handler", "vases.scene",
+         "bind xkabinL1 wkabinL1"},
+        {"world.scene", "bind xmenu boOFF\n",
+         ": xmenu: bound to boOFF here, but @ binds it to wmenu; a button calls one handler", "title.scene",
+         "bind xmenu wmenu"},
+        {"world.scene", "clip SA1audio wwwaudio\n",
+         ": SA1audio: given the clip wwwaudio here, but @ gives it SA1audio; a sound player has one clip", "core.scene",
+         "clip SA1audio SA1audio"},
+        {"vases.scene", "bind xkabinL1 wkabinL1\n", "", "", ""},
+        {"core.scene", "clip SA1audio SA1audio\n", "", "", ""},
+        {"core.scene", "set ST00 3\nset ST00 5\n", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.added);
+        auto [sources, where] = sceneWithAdded(c.file, c.added);
+        try {
+            Game g(std::make_unique<MemoryPreferences>(), Settings{}, sources);
+            EXPECT_STREQ(c.message, "");
+            if (std::string(c.added).starts_with("set")) {
+                EXPECT_EQ(g.director().ST00, 5);  // the later stands
+            }
+        } catch (const SceneError& e) {
+            std::string message = c.message;
+            if (auto at = message.find('@'); at != std::string::npos)
+                message.replace(at, 1, placeOf(c.firstFile, c.firstLine));
+            EXPECT_EQ(e.what(), where + message);
+        }
+    }
+}
+
+// The manifest is the build's: each scene file once as [path] and its lines, [end] last. One made
+// otherwise is refused by the line where it goes wrong, never read as far as it can be.
+TEST(SceneLoader, AManifestNotAsTheBuildWritesItIsRefusedByItsLine) {
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> edit;
+        const char* message;  // after "manifest:N: ", N the first line the edit changed
+    };
+    auto before = [](std::string added) { return [added](std::string& t) { t.insert(t.rfind("[end]"), added); }; };
+    const Case cases[] = {
+        {"itself listed", before("[manifest]\n"), "[manifest]: the manifest lists itself among the scene files"},
+        {"an empty path", before("[]\n"), "[]: a [file] line without a file"},
+        {"a path out of the folder", before("[../core.scene]\n"),
+         "[../core.scene]: not a plain path inside the scene folder"},
+        {"an absolute path", before("[/etc/core.scene]\n"),
+         "[/etc/core.scene]: not a plain path inside the scene folder"},
+        {"a doubled slash", before("[rooms//vases.scene]\n"),
+         "[rooms//vases.scene]: not a plain path inside the scene folder"},
+        {"a dot", before("[./core.scene]\n"), "[./core.scene]: not a plain path inside the scene folder"},
+        {"not a scene file", before("[notes.txt]\n"), "[notes.txt]: not a scene file (.scene)"},
+        {"a file twice", before("[core.scene]\n"), "[core.scene]: listed twice; line @ lists it first"},
+        {"a comment after a path", before("[added.scene] # new\n"),
+         "[added.scene] # new: not a [file] line: the build writes [path]"},
+        {"a bracket left open", before("[added.scene\n"), "[added.scene: not a [file] line: the build writes [path]"},
+        {"an open string", before("set onitem \"open\n"), "\"open: unterminated string"},
+        {"a line before the first file", [](std::string& t) { t.insert(t.find("\n[") + 1, "show menu\n"); },
+         "show menu: a line before the first [file] of the manifest"},
+        {"a byte-order mark", [](std::string& t) { t.insert(0, "\xEF\xBB\xBF"); },
+         "a byte-order mark (U+FEFF) before the first line; scene files are plain UTF-8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<SceneSource> sources = testing::sceneSources();
+        auto manifest = std::find_if(sources.begin(), sources.end(), isSceneManifest);
+        ASSERT_NE(manifest, sources.end());
+        const std::string original = manifest->text;
+        c.edit(manifest->text);
+        size_t changed = 0;
+        while (changed < original.size() && original[changed] == manifest->text[changed]) ++changed;
+        const int line = static_cast<int>(std::count(original.begin(), original.begin() + changed, '\n')) + 1;
+        std::string message = manifest->name + ":" + std::to_string(line) + ": " + c.message;
+        if (auto at = message.find('@'); at != std::string::npos) {
+            const size_t first = original.find("\n[core.scene]\n");
+            message.replace(at, 1, std::to_string(std::count(original.begin(), original.begin() + first, '\n') + 2));
+        }
+        try {
+            Game g(std::make_unique<MemoryPreferences>(), Settings{}, sources);
+            ADD_FAILURE() << "loaded";
+        } catch (const SceneError& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+    }
+}
+
+// A manifest damaged at random, by bytes changed, lines moved, doubled or cut, and files listed
+// that the folder has (the manifest among them), loads or is refused: never anything else.
+TEST(SceneLoader, AManifestDamagedAtRandomLoadsOrIsRefused) {
+    const std::vector<SceneSource> shipped = testing::sceneSources();
+    auto manifest = std::find_if(shipped.begin(), shipped.end(), isSceneManifest);
+    ASSERT_NE(manifest, shipped.end());
+    const std::string folder = std::filesystem::path(manifest->name).parent_path().string();
+    std::vector<std::string> listable;
+    for (const SceneSource& s : shipped) listable.push_back("[" + s.name.substr(folder.size() + 1) + "]\n");
+    std::mt19937_64 rng(43);
+    auto below = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+    const char bytes[] = {'[', ']', '\n', '\r', ' ', '"', '#', '/', '.', '\0', '\xEF'};
+    int refused = 0;
+    for (int run = 0; run < 300; ++run) {
+        std::vector<SceneSource> sources = shipped;
+        std::string& text = sources[static_cast<size_t>(manifest - shipped.begin())].text;
+        for (size_t n = 1 + below(3); n > 0; --n) {
+            const size_t at = below(text.size());
+            const size_t lineStart = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+            const size_t lineEnd = std::min(text.find('\n', at), text.size() - 1) + 1;
+            switch (below(5)) {
+            case 0:
+                text[at] = bytes[below(sizeof bytes)];
+                break;
+            case 1:
+                text.insert(at, 1, bytes[below(sizeof bytes)]);
+                break;
+            case 2:
+                text.insert(lineStart, text.substr(lineStart, lineEnd - lineStart));
+                break;
+            case 3:
+                text.resize(at);
+                break;
+            default:
+                text.insert(lineStart, listable[below(listable.size())]);
+            }
+            if (text.empty()) text = "[end]\n";
+        }
+        try {
+            Game g(std::make_unique<MemoryPreferences>(), Settings{}, sources);
+        } catch (const SceneError& e) {
+            ++refused;
+            EXPECT_LT(std::string(e.what()).size(), 400u) << e.what();
+        }
+    }
+    EXPECT_GT(refused, 100);
+}
+
+// Blanks after a path or [end], and a manifest with CRLF line ends, read as the build's own.
+TEST(SceneLoader, BlanksAndLineEndsAroundTheManifestsLinesLoad) {
+    for (const char* blanks : {" ", "\t \t", "\r"}) {
+        SCOPED_TRACE(::testing::PrintToString(blanks));
+        std::vector<SceneSource> sources = testing::sceneSources();
+        auto manifest = std::find_if(sources.begin(), sources.end(), isSceneManifest);
+        ASSERT_NE(manifest, sources.end());
+        std::string text;
+        std::istringstream in(manifest->text);
+        for (std::string l; std::getline(in, l);) text += l + blanks + "\n";
+        manifest->text = text;
+        EXPECT_NO_THROW(Game(std::make_unique<MemoryPreferences>(), Settings{}, sources));
+    }
+}
+
+// A message quotes a short piece of a line, however long the line: a pasted megabyte gives a line
+// of a message.
+TEST(SceneLoader, AMessageQuotesAShortPieceOfALongLine) {
+    const std::string longWord(2 << 20, 'A');
+    auto refusal = [](std::vector<SceneSource> sources) {
+        try {
+            Game g(std::make_unique<MemoryPreferences>(), Settings{}, sources);
+        } catch (const SceneError& e) {
+            return std::string(e.what());
+        }
+        return std::string("loaded");
+    };
+    std::vector<std::string> messages = {
+        loadError("show " + longWord + "\n"),
+        loadError("set onitem \"" + longWord + "\n"),
+        refusal(sceneWithAdded("title.scene", "bind xmenu " + longWord + "\n").first),
+    };
+    std::vector<SceneSource> listed = testing::sceneSources();
+    auto manifest = std::find_if(listed.begin(), listed.end(), isSceneManifest);
+    ASSERT_NE(manifest, listed.end());
+    manifest->text.insert(manifest->text.rfind("[end]"), "show " + longWord + "\n");
+    messages.push_back(refusal(listed));
+    manifest->text = "[" + longWord + ".scene]\n[end]\n";
+    messages.push_back(refusal(listed));
+    for (const std::string& m : messages) {
+        EXPECT_LT(m.size(), 300u) << m.substr(0, 300);
+        EXPECT_NE(m.find("AAAAAAAAAAAAAAAAAAAAAAAA…"), std::string::npos) << m.substr(0, 300);
+    }
+}
+
+#ifdef MANSION_CMAKE
+// A scene file edited after the build does not reach an install of that build: the install takes
+// the folder the build made, whose files match its manifest, so the installed game still starts.
+TEST(SceneInstall, ASceneFileEditedAfterTheBuildInstallsAsTheBuildMadeIt) {
+    namespace fs = std::filesystem;
+    testing::ScratchDir scratch("mansion-scene-install");
+    ASSERT_FALSE(scratch.path().empty());
+    const fs::path src = scratch.path() / "src", build = scratch.path() / "build", prefix = scratch.path() / "prefix";
+    // The build's scene part alone: no host, tests or benchmarks to compile.
+    fs::create_directories(src);
+    fs::copy_file(fs::path(MANSION_SOURCE_DIR) / "CMakeLists.txt", src / "CMakeLists.txt");
+    fs::copy(fs::path(MANSION_SOURCE_DIR) / "scene", src / "scene", fs::copy_options::recursive);
+    const std::string cmake = std::string("'") + MANSION_CMAKE + "'", log = (scratch.path() / "log").string();
+    auto run = [&](const std::string& args) {
+        return std::system((cmake + " " + args + " >>'" + log + "' 2>&1").c_str());
+    };
+    auto read = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    ASSERT_EQ(run("-S '" + src.string() + "' -B '" + build.string() + "' -DBUILD_TESTING=OFF -DMANSION_BENCH=OFF"), 0)
+        << read(log);
+
+    const fs::path vases = src / "scene" / "rooms" / "vases.scene";
+    std::string edited = read(vases);
+    const std::string line = "bind xkabinL1 wkabinL1\n";
+    ASSERT_NE(edited.find(line), std::string::npos);
+    edited.erase(edited.find(line), line.size());
+    std::ofstream(vases, std::ios::binary | std::ios::trunc) << edited;
+
+    ASSERT_EQ(run("--install '" + build.string() + "' --prefix '" + prefix.string() + "'"), 0) << read(log);
+    const fs::path installed = prefix / "share" / "mansion" / "scene";
+    EXPECT_TRUE(read(installed / "rooms" / "vases.scene") == read(build / "scene" / "rooms" / "vases.scene"))
+        << "the installed vases.scene is not the build's";
+    EXPECT_NO_THROW(Game(std::make_unique<MemoryPreferences>(), Settings{}, sceneFilesIn(installed)));
+}
+#endif
 
 // An empty scene folder is named by its path.
 TEST(SceneLoader, AnEmptyFolderIsNamed) {
