@@ -44,8 +44,9 @@ std::string columnText(sqlite3_stmt* s, int col) {
 // Says what an SQLite failure means for the player's save file; `doing` names what was being read,
 // `sysErrno` what the system said when SQLite does not keep it.
 std::string describe(sqlite3* db, int rc, const char* doing = nullptr, int sysErrno = 0) {
-    // The connection's message belongs to its latest failure, which may not be this one.
-    const std::string detail = sqlite3_extended_errcode(db) == rc ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    // The connection's message belongs to its latest failure, which may not be this one. It may
+    // quote the file (a damaged schema names what it read).
+    const std::string detail = visible(sqlite3_extended_errcode(db) == rc ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     switch (rc & 0xff) {
     case SQLITE_IOERR:
     case SQLITE_FULL: {
@@ -165,6 +166,19 @@ LogPages committedInLog(const std::string& log, uint32_t pageSize) {
     return out;
 }
 
+// Why a file that holds something is too short to hold even an SQLite header, or "".
+std::string shorterThanAHeader(const std::string& file) {
+    static constexpr char kMagic[] = "SQLite format 3";  // and its NUL: 16 bytes
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec || size == 0 || size >= 100) return {};
+    char head[100] = {};
+    std::ifstream(file, std::ios::binary).read(head, static_cast<std::streamsize>(size));
+    if (std::memcmp(head, kMagic, std::min<std::size_t>(size, sizeof kMagic)) != 0)
+        return "not a progress database (not an SQLite file)";
+    return "the database is damaged: it is cut short (" + std::to_string(size) + " bytes, less than its header)";
+}
+
 // Why the database in `file` lacks some of its pages, or "": every page of it is in the file or
 // in the log beside it. A copy cut short drops the last bytes, which SQLite would read as zeros
 // (a key's text gone, a value changed); a fold that a kill stopped leaves the file short too, but
@@ -181,6 +195,7 @@ std::string shortfall(const std::string& file) {
     // As SQLite reads it: a size left by a writer that does not keep it is no size.
     if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0 || pages == 0 || std::memcmp(head + 24, head + 92, 4) != 0)
         return {};
+    if (size >= std::uintmax_t{pages} * pageSize) return {};
     const LogPages log = committedInLog(file + "-wal", pageSize);
     if (log.size != 0) pages = log.size;
     for (std::uintmax_t page = size / pageSize + 1; page <= pages; ++page)
@@ -232,12 +247,13 @@ Inspection inspect(sqlite3* db, const Whole* whole = nullptr) {
     constexpr const char* kRows = "reading the saved values";
     Stmt s;
     int rc = prepare("PRAGMA user_version", s);
-    if (rc != SQLITE_OK) return failed(rc, kHeader);
-    rc = sqlite3_step(s.get());
-    if (rc != SQLITE_ROW) return failed(rc, kHeader);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
+    // Once SQLite has read the file, and rolled back what a stopped transaction left; a file cut
+    // short may have failed that read.
+    const std::string cut =
+        whole != nullptr && !whole->file.empty() && !inUse(rc) ? shortfall(whole->file) : std::string();
+    if (rc != SQLITE_ROW) return cut.empty() ? failed(rc, kHeader) : refuse(cut);
     const int version = sqlite3_column_int(s.get(), 0);
-    // Read once SQLite has read the file, and rolled back what a stopped transaction left.
-    const std::string cut = whole != nullptr && !whole->file.empty() ? shortfall(whole->file) : std::string();
 
     // Everything in the file besides SQLite's own tables, by kind.
     std::map<std::string, std::vector<std::string>> others;
@@ -426,6 +442,9 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::open(const std::string& pa
                 throw StoreError(shown + ": cannot be read: " + std::strerror(errno));
             if (::access(path.c_str(), W_OK) != 0)
                 throw StoreError(shown + ": cannot be written: " + std::strerror(errno));
+            // SQLite reads a file of one byte as an empty one; the game never writes less than a page.
+            if (const std::string tooShort = shorterThanAHeader(path); !tooShort.empty())
+                throw StoreError(shown + ": " + tooShort);
         } else if (p.has_parent_path()) {
             fs::create_directories(p.parent_path(), ec);
             if (ec)

@@ -2,6 +2,7 @@
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -335,6 +336,19 @@ TEST_F(SqlitePreferencesTest, AFirstLaunchStoppedWhileMakingTheFileOpensAsAFirst
     }
 }
 
+// An older build made the table, then its first save wrote the keys: stopped between the two,
+// it left a table with no rows, which holds nothing to lose.
+TEST_F(SqlitePreferencesTest, TheEmptyTableOfAnOlderFirstLaunchOpensAsAFirstLaunch) {
+    RawDb(file()).exec("PRAGMA page_size=1024; PRAGMA journal_mode=WAL;" + kOurTable + "PRAGMA user_version=1;");
+    {
+        auto store = openStore(file());
+        EXPECT_EQ(store->getInt("hazi"), 0);
+        EXPECT_EQ(RawDb(*store).rows(), rowsOf(kKeys, {}));
+        store->setInt("hazi", 2);
+    }
+    EXPECT_EQ(RawDb(file()).rows(), rowsOf(kKeys, {{"hazi", 2}}));
+}
+
 // ---------------------------------------------------------------------------
 // Files that are not ours, or not readable as ours, are refused and left as they were.
 
@@ -348,6 +362,16 @@ struct Refusal {
     bool asAnotherUser = false;                 // open without the owner's rights (root ignores them)
     std::vector<std::string> keys = kKeys;      // the store's keys
 };
+
+// A save of the test's keys, each set, closed; then `sql` run on it by another program.
+void saveThenEdit(const fs::path& p, const std::string& sql) {
+    {
+        auto store = openStore(p);
+        int32_t v = 0;
+        for (const auto& k : kKeys) store->setInt(k, ++v);
+    }
+    if (!sql.empty()) RawDb(p).exec(sql);
+}
 
 // A database left by another program in the middle of a transaction: its file and the
 // journal that SQLite would roll back at the first read.
@@ -503,6 +527,50 @@ TEST_F(SqlitePreferencesTest, RefusesFilesThatAreNotReadableProgress) {
              writeBytes(p, bytes);
          },
          "the database is damaged: checking its pages found Page 3: ", false, false, manyKeys()},
+        {"a saved key missing", [&](const fs::path& p) { saveThenEdit(p, "DELETE FROM progress WHERE key = 'hazi';"); },
+         "the database is damaged: it lacks the saved key \"hazi\""},
+        {"saved keys missing",
+         [&](const fs::path& p) { saveThenEdit(p, "DELETE FROM progress WHERE key IN ('a', 'b', 'sixyoki');"); },
+         "the database is damaged: it lacks the saved keys \"a\" and 2 more"},
+        {"a row that is no key",
+         [&](const fs::path& p) { saveThenEdit(p, "INSERT INTO progress VALUES('hazi2', 1);"); },
+         "the database is damaged: it holds \"hazi2\", which is no saved key"},
+        {"a key's text changed",
+         [&](const fs::path& p) { saveThenEdit(p, "UPDATE progress SET key = 'hazj' WHERE key = 'hazi';"); },
+         "it holds \"hazj\", which is no saved key"},
+        {"a row of control bytes and more",
+         [&](const fs::path& p) {
+             saveThenEdit(
+                 p, "INSERT INTO progress VALUES(char(27) || ']2;PWNED' || char(7) || printf('%.200c', 'x'), 1);");
+         },
+         "it holds \"\\x1b]2;PWNED\\x07xxx"},
+        // In order no longer, which only the full check finds: read, the two would trade values.
+        {"two keys' texts traded on the disk",
+         [&](const fs::path& p) {
+             saveThenEdit(p, "");
+             std::string bytes = readBytes(p);
+             const size_t book = bytes.find("bookHHH"), six = bytes.find("sixyoki");
+             ASSERT_NE(book, std::string::npos);
+             ASSERT_NE(six, std::string::npos);
+             bytes.replace(book, 7, "sixyoki");
+             bytes.replace(six, 7, "bookHHH");
+             writeBytes(p, bytes);
+         },
+         "the first: row not in PRIMARY KEY order for progress"},
+        {"a save cut short by a byte",
+         [&](const fs::path& p) {
+             saveThenEdit(p, "");
+             const std::string bytes = readBytes(p);
+             writeBytes(p, bytes.substr(0, bytes.size() - 1));
+         },
+         "the database is damaged: it is cut short (2047 bytes of 2048), and no log beside it holds the rest"},
+        {"a save cut short to its first bytes",
+         [&](const fs::path& p) {
+             saveThenEdit(p, "");
+             writeBytes(p, readBytes(p).substr(0, 20));
+         },
+         "the database is damaged: it is cut short (20 bytes, less than its header)"},
+        {"a byte of text", [&](const fs::path& p) { writeBytes(p, "x"); }, "not an SQLite file"},
         {"foreign database with an unfinished transaction", [&](const fs::path& p) { makeUnfinished(p, notes); },
          "left a transaction unfinished"},
         {"a file emptied by another program's unfinished transaction",
@@ -551,6 +619,8 @@ TEST_F(SqlitePreferencesTest, RefusesFilesThatAreNotReadableProgress) {
         ASSERT_FALSE(msg.empty()) << "opened";
         EXPECT_NE(msg.find(target.string()), std::string::npos) << msg;
         EXPECT_NE(msg.find(c.reason), std::string::npos) << msg;
+        EXPECT_EQ(msg.find('\x1b'), std::string::npos) << msg;
+        EXPECT_LT(msg.size(), 300u) << msg;
         EXPECT_EQ(snapshot(dir_), before);  // no byte changed, no journal, log or new file left behind
     }
 }
@@ -676,6 +746,86 @@ TEST_F(SqlitePreferencesTest, OurOwnUnfinishedRollbackIsRecovered) {
     EXPECT_EQ(store->getInt("b"), 2);
     EXPECT_EQ(store->getInt("k0"), 0);
     EXPECT_FALSE(fs::exists(file().string() + "-journal"));
+}
+
+// A fold copies the log's pages into the file one after another, then empties the log. Stopped
+// before its end, it leaves the file short of what its first page declares, and the log whole:
+// the save opens from the two. Without the log, or with one that holds nothing, the file is
+// refused as it is.
+TEST_F(SqlitePreferencesTest, AFoldStoppedPartWayOpensFromItsLog) {
+    const std::vector<std::string> keys = manyKeys();
+    const fs::path stage = dir_ / "stage";
+    fs::create_directory(stage);
+    const fs::path at = stage / "progress.db";
+    std::string before, log, after;
+    {
+        auto store = openStore(at, keys);  // a first launch: the file holds the first page
+        for (size_t i = 0; i < keys.size(); ++i) store->setInt(keys[i], static_cast<int32_t>(i) * 1000 + 7);
+        store->flush();
+        before = readBytes(at);
+        log = readBytes(at.string() + "-wal");
+        store->checkpoint();
+        after = readBytes(at);
+    }
+    fs::remove_all(stage);
+    ASSERT_LT(before.size(), after.size());
+    ASSERT_GE(after.size(), 8 * 1024u);
+
+    const struct {
+        const char* name;
+        std::string log;  // beside the file; "" for none
+        bool opens;
+    } logs[] = {
+        {"with its log", log, true},
+        {"without a log", "", false},
+        {"with a log of its header only", log.substr(0, 32), false},
+    };
+    for (size_t pages = 1; pages * 1024 < after.size(); pages += 3) {
+        for (const auto& l : logs) {
+            SCOPED_TRACE(std::to_string(pages) + " pages folded, " + l.name);
+            std::string cut = after.substr(0, pages * 1024 + (pages % 2 ? 0 : 100));
+            writeBytes(file(), cut);
+            if (!l.log.empty()) writeBytes(file().string() + "-wal", l.log);
+            const auto was = snapshot(dir_);
+            try {
+                auto store = openStore(file(), keys);
+                EXPECT_TRUE(l.opens);
+                for (size_t i = 0; i < keys.size(); ++i)
+                    ASSERT_EQ(store->getInt(keys[i]), static_cast<int32_t>(i) * 1000 + 7) << keys[i];
+            } catch (const StoreError& e) {
+                EXPECT_FALSE(l.opens) << e.what();
+                EXPECT_NE(std::string(e.what()).find("it is cut short"), std::string::npos) << e.what();
+                EXPECT_EQ(snapshot(dir_), was);
+            }
+            for (const auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
+        }
+    }
+}
+
+// The save's path is the player's own text: shown whole, but its control bytes as escapes.
+TEST_F(SqlitePreferencesTest, ThePathIsShownWithItsControlBytesEscaped) {
+    const fs::path folder = dir_ / (std::string("a\x1b]2;PWNED\x07") + "b");
+    fs::create_directory(folder);
+    writeBytes(folder / "progress.db", "boxIN3=12\n");
+    try {
+        openStore(folder / "progress.db");
+        ADD_FAILURE() << "opened";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(std::string(e.what()), (dir_ / "a\\x1b]2;PWNED\\x07b" / "progress.db").string() +
+                                             ": not a progress database (not an SQLite file)");
+    }
+}
+
+// What a write past the limit on file sizes does is the program's to choose, not the store's.
+TEST_F(SqlitePreferencesTest, OpeningLeavesTheSignalOfTheFileSizeLimitAlone) {
+    struct sigaction was {
+    }, now{};
+    ::sigaction(SIGXFSZ, nullptr, &was);
+    ::signal(SIGXFSZ, SIG_DFL);
+    openStore(file())->setInt("a", 1);
+    ::sigaction(SIGXFSZ, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
+    ::sigaction(SIGXFSZ, &was, nullptr);
 }
 
 TEST_F(SqlitePreferencesTest, RefusesFilesWithoutPermissions) {
