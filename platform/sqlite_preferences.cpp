@@ -115,6 +115,10 @@ uint32_t bigEndian32(const unsigned char* p) {
     return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
 }
 
+uint32_t littleEndian32(const unsigned char* p) {
+    return uint32_t{p[3]} << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | uint32_t{p[0]};
+}
+
 // The pages a write-ahead log holds up to its last commit, and the size of the database in pages
 // after that commit (0 when it holds none). A frame counts only as SQLite counts it: with the
 // salts of the log's header and the checksum that runs on from there.
@@ -133,17 +137,10 @@ LogPages committedInLog(const std::string& log, uint32_t pageSize) {
     const bool bigEndianWords = (magic & 1) != 0;
     uint32_t s0 = 0, s1 = 0;
     auto sum = [&](const unsigned char* p, std::size_t n) {
+        const auto word = bigEndianWords ? bigEndian32 : littleEndian32;
         for (std::size_t i = 0; i + 8 <= n; i += 8) {
-            uint32_t x0, x1;
-            if (bigEndianWords) {
-                x0 = bigEndian32(p + i);
-                x1 = bigEndian32(p + i + 4);
-            } else {
-                std::memcpy(&x0, p + i, 4);
-                std::memcpy(&x1, p + i + 4, 4);
-            }
-            s0 += x0 + s1;
-            s1 += x1 + s0;
+            s0 += word(p + i) + s1;
+            s1 += word(p + i + 4) + s0;
         }
     };
     sum(head, 24);
@@ -176,7 +173,8 @@ std::string shorterThanAHeader(const std::string& file) {
     std::ifstream(file, std::ios::binary).read(head, static_cast<std::streamsize>(size));
     if (std::memcmp(head, kMagic, std::min<std::size_t>(size, sizeof kMagic)) != 0)
         return "not a progress database (not an SQLite file)";
-    return "the database is damaged: it is cut short (" + std::to_string(size) + " bytes, less than its header)";
+    return "the database is damaged: it is cut short (" + std::to_string(size) + (size == 1 ? " byte" : " bytes") +
+           ", less than its header)";
 }
 
 // Why the database in `file` lacks some of its pages, or "": every page of it is in the file or

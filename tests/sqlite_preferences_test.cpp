@@ -373,6 +373,17 @@ void saveThenEdit(const fs::path& p, const std::string& sql) {
     if (!sql.empty()) RawDb(p).exec(sql);
 }
 
+// A save is the player's own file: a value changed by another program is read as it was written,
+// whatever it is (the game reads it into its range).
+TEST_F(SqlitePreferencesTest, AValueChangedByAnotherProgramIsReadAsWritten) {
+    saveThenEdit(file(),
+                 "UPDATE progress SET value = 77 WHERE key = 'hazi'; UPDATE progress SET value = -5 WHERE key = 'a';");
+    auto store = openStore(file());
+    EXPECT_EQ(store->getInt("hazi"), 77);
+    EXPECT_EQ(store->getInt("a"), -5);
+    EXPECT_EQ(store->getInt("b"), 2);
+}
+
 // A database left by another program in the middle of a transaction: its file and the
 // journal that SQLite would roll back at the first read.
 void makeUnfinished(const fs::path& p, const std::string& schema) {
