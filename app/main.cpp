@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Ignored, so that a save past the limit on file sizes (ulimit -f) fails as one on a full disk
+    // does and is reported, rather than the signal killing the game in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         Game game(openStore(opt), Settings::fromEnvironment());
         const bool script = opt.script.has_value();

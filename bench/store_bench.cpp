@@ -100,6 +100,22 @@ void BM_StoreFlushOneChangedKey(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreFlushOneChangedKey)->Unit(benchmark::kMicrosecond);
 
+// Opening a save with every key set and closing it, as a launch and a normal exit do: the checks
+// of the whole file (its keys, its length against its header, SQLite's integrity check) are paid
+// here, once a launch, and never by a save.
+void BM_StoreOpenAndClose(benchmark::State& state) {
+    TempDir dir;
+    const std::string file = (dir.path / "progress.db").string();
+    {
+        auto store = SqlitePreferences::open(file);
+        const auto& keys = saveKeys();
+        for (size_t i = 0; i < keys.size(); ++i) store->setInt(keys[i], static_cast<int32_t>(i) * 37);
+    }
+    Samples samples(state);
+    for (auto _ : state) samples.time([&] { SqlitePreferences::open(file).reset(); });
+}
+BENCHMARK(BM_StoreOpenAndClose)->Unit(benchmark::kMicrosecond);
+
 // The checkpoint itself, after the log pages that make it due.
 void BM_StoreCheckpoint(benchmark::State& state) {
     TempDir dir;

@@ -5,6 +5,7 @@
 #include "director/fields.h"
 #include "director/game_director.h"
 #include "director/save_keys.h"
+#include "platform/sqlite_preferences.h"
 #include "tables/defaults.h"
 
 namespace mansion {
@@ -98,6 +99,9 @@ int32_t SaveRule::intoRange(int32_t stored) const {
 }
 
 const std::vector<std::string>& saveKeys() { return saveTable().keys; }
+
+// The save file holds these keys and no others.
+std::unique_ptr<SqlitePreferences> SqlitePreferences::open(const std::string& path) { return open(path, saveKeys()); }
 
 int32_t& SavedValue::in(GameDirector& d) const { return field ? d.*field : (d.*array)[index]; }
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "preferences.h"
 
@@ -24,8 +25,12 @@ public:
 
 // Progress kept in one SQLite file, in a table of its own:
 //   progress(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID
-// with the layout's version in PRAGMA user_version. Everything is read into
-// memory at open; flush() writes the changed keys in one transaction.
+// with the layout's version in PRAGMA user_version. The table holds one row for
+// each of the store's keys, and no other, from the transaction that makes it on;
+// a file that lacks one, holds another, fails SQLite's integrity check or is
+// shorter than its header says (with no log beside it that holds the rest) is
+// damaged, and refused. Everything is read into memory at open; flush() writes
+// the changed keys in one transaction.
 //
 // The file runs in write-ahead-log mode with synchronous=NORMAL and is held
 // exclusively while the store is open: a commit survives the game being killed
@@ -42,11 +47,14 @@ public:
     // Pages in the log that make a checkpoint due (a flush of a few keys logs a page or two).
     static constexpr int kCheckpointPages = 256;
 
-    // Opens or creates the store at `path` (parent directories are created);
-    // ":memory:" gives a store that lives only as long as the object.
-    // Throws StoreError for a file that is not a readable progress database, a
-    // folder the game could not save into, or a file another copy holds; such a
-    // file (and its journal or log) is left exactly as it was.
+    // Opens or creates the store at `path` (parent directories are created), holding
+    // exactly `keys`, each 0 in a new file; ":memory:" gives a store that lives only
+    // as long as the object. Throws StoreError for a file that is not a readable,
+    // whole progress database of those keys, a folder the game could not save into,
+    // or a file another copy holds; such a file (and its journal or log) is left
+    // exactly as it was, and nothing new is left beside it.
+    static std::unique_ptr<SqlitePreferences> open(const std::string& path, const std::vector<std::string>& keys);
+    // The game's save: the saved keys of the catalogue (defined with them, in director/save.cpp).
     static std::unique_ptr<SqlitePreferences> open(const std::string& path);
 
     ~SqlitePreferences() override;  // flushes, swallowing errors
@@ -54,6 +62,8 @@ public:
     SqlitePreferences& operator=(const SqlitePreferences&) = delete;
 
     int32_t getInt(const std::string& key) const override;
+    // Only the store's keys: any other would make the file one that the next open refuses
+    // (std::invalid_argument).
     void setInt(const std::string& key, int32_t value) override;
     // Writes every changed key in one transaction. On failure nothing of it is
     // written, the keys stay pending for the next flush, and StoreError is thrown.
@@ -72,7 +82,7 @@ public:
 private:
     SqlitePreferences(std::string path, sqlite3* db);
     // With `logLeft`, the log beside the file is one a stopped launch left.
-    void load(bool logLeft);
+    void load(const std::vector<std::string>& keys, bool logLeft);
     bool inLogMode() const;
     void prepareStatements();
     void fold();
@@ -81,7 +91,7 @@ private:
     std::string path_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* update_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     std::map<std::string, int32_t, std::less<>> values_;
     std::set<std::string, std::less<>> dirty_;

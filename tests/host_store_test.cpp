@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -153,6 +155,61 @@ TEST_F(HostStore, AFileSizeLimitIsReportedAndTheSaveStaysWhole) {
         FAIL() << e.what();
     }
     EXPECT_NE(std::find(after.begin(), after.end(), held), after.end()) << "the file holds no save the game made";
+}
+
+// The first save of a first launch is refused by the same limit: it says so as every failed save
+// does, and the half-made file it leaves opens as a first launch.
+TEST_F(HostStore, AFirstSaveThatCannotBeMadeIsReportedAsAFailedSave) {
+    const PipedRun r = runPiped({"--save", file_.string(), "--script", "-"}, "tap hazimekara\n", dir_ / "data", 1024);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err.rfind("mansion: " + file_.string() + ": cannot save progress: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(std::strerror(EFBIG)), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NO_THROW(SqlitePreferences::open(file_.string()));
+}
+
+std::map<std::string, std::string> snapshot(const fs::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        out[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return out;
+}
+
+// A save with progress, cut short by a byte as a partial copy leaves it, or with a byte of a key
+// changed as a failing disk leaves it: the game names the file and the damage, and stops; the
+// file and its folder stay as they were.
+TEST_F(HostStore, ADamagedSaveIsRefusedAndLeftAlone) {
+    const PipedRun made =
+        runPiped({"--save", file_.string(), "--script", "-"}, scriptOf(savingRounds(2)), dir_ / "data");
+    ASSERT_EQ(made.status, 0) << made.err;
+    const std::string whole = snapshot(dir_).at("progress.db");
+    const size_t key = whole.find("sixyoki");
+    ASSERT_NE(key, std::string::npos);
+    std::string garbled = whole;
+    garbled[key + 6] = 'j';
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"cut short by a byte", whole.substr(0, whole.size() - 1), "it is cut short"},
+        {"a key's text changed", garbled, "the database is damaged: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(file_, std::ios::binary | std::ios::trunc) << c.bytes;
+        const auto before = snapshot(dir_);
+        const PipedRun r = runPiped({"--save", file_.string(), "--script", "-"}, "get sixyoki\n", dir_ / "data");
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("mansion: " + file_.string() + ": ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(snapshot(dir_), before);
+    }
 }
 
 #else

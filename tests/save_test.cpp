@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <array>
+#include <map>
 
 #include "director/fields.h"
 #include "director/save_keys.h"
@@ -214,6 +216,32 @@ TEST(SaveFormat, EveryKeySurvivesASaveAndARelaunch) {
     GameDirector& e = game.director();
     for (size_t i = 0; i < values.size(); ++i) EXPECT_EQ(values[i].in(e), want[i]) << *values[i].key;
     for (size_t k = 0; k < 7; ++k) EXPECT_EQ(e.box[k], items[k]) << "slot " << k;
+}
+
+// The file holds every saved key from the transaction that makes it, before the game's first
+// save: a launch stopped at any moment leaves no save that lacks one. A first launch still reads
+// HINT1 as 0 from it.
+TEST(SaveFormat, ASaveFileHoldsEveryKeyFromItsCreation) {
+    const testing::ScratchDir scratch("mansion-created");
+    ASSERT_FALSE(scratch.path().empty());
+    const std::string file = (scratch.path() / "progress.db").string();
+    SqlitePreferences::open(file).reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT key, value FROM progress", -1, &s, nullptr), SQLITE_OK);
+    std::map<std::string, int64_t> rows;
+    while (sqlite3_step(s) == SQLITE_ROW)
+        rows[reinterpret_cast<const char*>(sqlite3_column_text(s, 0))] = sqlite3_column_int64(s, 1);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    std::map<std::string, int64_t> zeros;
+    for (const auto& key : saveKeys()) zeros[key] = 0;
+    EXPECT_EQ(rows, zeros);
+
+    Game game(SqlitePreferences::open(file), Settings{}, testing::sceneSources());
+    game.start();
+    EXPECT_EQ(game.director().HINT1, 0);
 }
 
 // The slots hold each item at most once. A save that names one item in two or more of them

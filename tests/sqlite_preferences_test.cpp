@@ -2,6 +2,7 @@
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -102,6 +103,35 @@ std::set<std::string> listing(const fs::path& dir) {
 
 const std::string kOurTable = "CREATE TABLE progress(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;";
 
+// The keys of the stores these tests open, unless a test names its own.
+const std::vector<std::string> kKeys{"a", "b", "bookHHH", "hazi", "sixyoki"};
+
+std::unique_ptr<SqlitePreferences> openStore(const fs::path& p, const std::vector<std::string>& keys = kKeys) {
+    return SqlitePreferences::open(p.string(), keys);
+}
+
+// Keys as many as a save may have and more, so that a store spans several pages.
+std::vector<std::string> manyKeys(int count = 400) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < count; ++i) keys.push_back("KIROpoiYOU" + std::to_string(i));
+    return keys;
+}
+
+template <class Map>
+std::vector<std::string> keysOf(const Map& values) {
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : values) keys.push_back(k);
+    return keys;
+}
+
+// The rows of a store of `keys` holding `set`, and 0 in every other key.
+std::map<std::string, int64_t> rowsOf(const std::vector<std::string>& keys, const std::map<std::string, int64_t>& set) {
+    std::map<std::string, int64_t> rows;
+    for (const auto& k : keys) rows[k] = 0;
+    for (const auto& [k, v] : set) rows[k] = v;
+    return rows;
+}
+
 // ---------------------------------------------------------------------------
 
 TEST_F(SqlitePreferencesTest, ValuesSurviveCloseAndReopen) {
@@ -117,7 +147,7 @@ TEST_F(SqlitePreferencesTest, ValuesSurviveCloseAndReopen) {
     };
     const fs::path path = dir_ / "nested" / "deeper" / "progress.db";  // parents do not exist yet
     {
-        auto store = SqlitePreferences::open(path.string());
+        auto store = openStore(path, keysOf(saved));
         EXPECT_EQ(store->getInt("bookHHH"), 0);
         for (const auto& [k, v] : saved) store->setInt(k, v);
         store->setInt("bookHHH", 99);  // overwritten before the flush
@@ -126,7 +156,7 @@ TEST_F(SqlitePreferencesTest, ValuesSurviveCloseAndReopen) {
         EXPECT_EQ(store->pendingCount(), 0u);
     }
     {
-        auto store = SqlitePreferences::open(path.string());
+        auto store = openStore(path, keysOf(saved));
         for (const auto& [k, v] : saved) EXPECT_EQ(store->getInt(k), v) << k;
         EXPECT_EQ(store->getInt("neverSet"), 0);
         EXPECT_EQ(store->getInt("item22[6]"), 0);
@@ -140,44 +170,56 @@ TEST_F(SqlitePreferencesTest, ValuesSurviveCloseAndReopen) {
 
 TEST_F(SqlitePreferencesTest, DestructorFlushesWhatIsPending) {
     {
-        auto store = SqlitePreferences::open(file().string());
+        auto store = openStore(file());
         store->setInt("hazi", 3);
     }
-    EXPECT_EQ(SqlitePreferences::open(file().string())->getInt("hazi"), 3);
+    EXPECT_EQ(openStore(file())->getInt("hazi"), 3);
 }
 
 TEST_F(SqlitePreferencesTest, OnlyChangedKeysArePending) {
+    const std::vector<std::string> keys{"a", "b", "c"};
     {
-        auto store = SqlitePreferences::open(file().string());
+        auto store = openStore(file(), keys);
         store->setInt("a", 5);
-        store->setInt("b", 0);  // first time set: written even though it reads 0 either way
-        EXPECT_EQ(store->pendingCount(), 2u);
+        store->setInt("b", 0);  // every key is there from the start, as 0
+        EXPECT_EQ(store->pendingCount(), 1u);
         store->flush();
     }
-    auto store = SqlitePreferences::open(file().string());
+    auto store = openStore(file(), keys);
     store->setInt("a", 5);
     store->setInt("b", 0);
     EXPECT_EQ(store->pendingCount(), 0u);
     store->setInt("a", 6);
-    EXPECT_EQ(store->pendingCount(), 1u);
+    store->setInt("c", -1);
+    EXPECT_EQ(store->pendingCount(), 2u);
     store->flush();
-    EXPECT_EQ(RawDb(*store).rows(), (std::map<std::string, int64_t>{{"a", 6}, {"b", 0}}));
+    EXPECT_EQ(RawDb(*store).rows(), (std::map<std::string, int64_t>{{"a", 6}, {"b", 0}, {"c", -1}}));
+}
+
+// A store has its keys and no others: a key it does not hold is no key of the file.
+TEST_F(SqlitePreferencesTest, OnlyTheStoresKeysCanBeSet) {
+    auto store = openStore(file(), {"a"});
+    EXPECT_THROW(store->setInt("b", 1), std::invalid_argument);
+    EXPECT_EQ(store->getInt("b"), 0);
+    EXPECT_EQ(store->pendingCount(), 0u);
+    store.reset();
+    EXPECT_EQ(RawDb(file()).rows(), (std::map<std::string, int64_t>{{"a", 0}}));
 }
 
 TEST_F(SqlitePreferencesTest, EmptyFileBecomesANewStore) {
     writeBytes(file(), "");
     {
-        auto store = SqlitePreferences::open(file().string());
+        auto store = openStore(file());
         EXPECT_EQ(store->getInt("bookHHH"), 0);
         store->setInt("bookHHH", 4);
         store->flush();
     }
-    EXPECT_EQ(SqlitePreferences::open(file().string())->getInt("bookHHH"), 4);
+    EXPECT_EQ(openStore(file())->getInt("bookHHH"), 4);
 }
 
 TEST_F(SqlitePreferencesTest, InMemoryStoreWorksAndTouchesNoFile) {
     const auto before = listing(dir_);
-    auto store = SqlitePreferences::open(":memory:");
+    auto store = SqlitePreferences::open(":memory:", {"item22[0]"});
     store->setInt("item22[0]", kMin);
     store->flush();
     EXPECT_EQ(store->getInt("item22[0]"), kMin);
@@ -188,15 +230,15 @@ TEST_F(SqlitePreferencesTest, InMemoryStoreWorksAndTouchesNoFile) {
 // A failure in the middle of the transaction must leave the previous save as it was,
 // keep the changes pending, and a later flush must write them all.
 TEST_F(SqlitePreferencesTest, FailedFlushRollsBackAndKeepsChangesPending) {
-    auto store = SqlitePreferences::open(file().string());
+    auto store = openStore(file(), {"bookHHH", "item22[5]", "repKIX[0]"});
     store->setInt("bookHHH", 1);
     store->setInt("item22[5]", 2);
     store->flush();
 
     RawDb raw(*store);
-    // Keys are written in sorted order, so the two updates run before the insert that fails.
+    // Keys are written in sorted order, so the first two updates run before the one that fails.
     raw.exec(
-        "CREATE TRIGGER boom BEFORE INSERT ON progress WHEN NEW.key = 'repKIX[0]' "
+        "CREATE TRIGGER boom BEFORE UPDATE ON progress WHEN NEW.key = 'repKIX[0]' "
         "BEGIN SELECT RAISE(ABORT, 'injected failure'); END;");
 
     store->setInt("bookHHH", 10);
@@ -209,7 +251,7 @@ TEST_F(SqlitePreferencesTest, FailedFlushRollsBackAndKeepsChangesPending) {
         EXPECT_NE(std::string(e.what()).find(file().string()), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("injected failure"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(raw.rows(), (std::map<std::string, int64_t>{{"bookHHH", 1}, {"item22[5]", 2}}));
+    EXPECT_EQ(raw.rows(), (std::map<std::string, int64_t>{{"bookHHH", 1}, {"item22[5]", 2}, {"repKIX[0]", 0}}));
     EXPECT_EQ(store->pendingCount(), 3u);
     EXPECT_EQ(store->getInt("bookHHH"), 10);  // memory keeps what the game set
 
@@ -221,7 +263,7 @@ TEST_F(SqlitePreferencesTest, FailedFlushRollsBackAndKeepsChangesPending) {
 
 TEST_F(SqlitePreferencesTest, DestructorSwallowsAFailingFlush) {
     {
-        auto store = SqlitePreferences::open(file().string());
+        auto store = openStore(file(), {"a"});
         store->setInt("a", 1);
         store->flush();
         RawDb(*store).exec(
@@ -280,16 +322,31 @@ TEST_F(SqlitePreferencesTest, AFirstLaunchStoppedWhileMakingTheFileOpensAsAFirst
             writeBytes(file(), "");
         if (*c.beside != '\0') writeBytes(file().string() + c.beside, c.besideBytes);
         try {
-            auto store = SqlitePreferences::open(file().string());
+            auto store = openStore(file());
             EXPECT_EQ(store->getInt("bookHHH"), 0);
+            EXPECT_EQ(RawDb(*store).rows(), rowsOf(kKeys, {}));  // every key, before any save
             store->setInt("bookHHH", 4);
         } catch (const StoreError& e) {
             ADD_FAILURE() << e.what();
             continue;
         }
-        EXPECT_EQ(SqlitePreferences::open(file().string())->getInt("bookHHH"), 4);
+        EXPECT_EQ(openStore(file())->getInt("bookHHH"), 4);
         EXPECT_EQ(listing(dir_), std::set<std::string>{file().string()});  // no journal stays behind
+        EXPECT_EQ(RawDb(file()).rows(), rowsOf(kKeys, {{"bookHHH", 4}}));
     }
+}
+
+// An older build made the table, then its first save wrote the keys: stopped between the two,
+// it left a table with no rows, which holds nothing to lose.
+TEST_F(SqlitePreferencesTest, TheEmptyTableOfAnOlderFirstLaunchOpensAsAFirstLaunch) {
+    RawDb(file()).exec("PRAGMA page_size=1024; PRAGMA journal_mode=WAL;" + kOurTable + "PRAGMA user_version=1;");
+    {
+        auto store = openStore(file());
+        EXPECT_EQ(store->getInt("hazi"), 0);
+        EXPECT_EQ(RawDb(*store).rows(), rowsOf(kKeys, {}));
+        store->setInt("hazi", 2);
+    }
+    EXPECT_EQ(RawDb(file()).rows(), rowsOf(kKeys, {{"hazi", 2}}));
 }
 
 // ---------------------------------------------------------------------------
@@ -303,7 +360,29 @@ struct Refusal {
     const char* reason;                         // part of the message
     bool underAFile = false;                    // open <file>/progress.db instead of <file>
     bool asAnotherUser = false;                 // open without the owner's rights (root ignores them)
+    std::vector<std::string> keys = kKeys;      // the store's keys
 };
+
+// A save of the test's keys, each set, closed; then `sql` run on it by another program.
+void saveThenEdit(const fs::path& p, const std::string& sql) {
+    {
+        auto store = openStore(p);
+        int32_t v = 0;
+        for (const auto& k : kKeys) store->setInt(k, ++v);
+    }
+    if (!sql.empty()) RawDb(p).exec(sql);
+}
+
+// A save is the player's own file: a value changed by another program is read as it was written,
+// whatever it is (the game reads it into its range).
+TEST_F(SqlitePreferencesTest, AValueChangedByAnotherProgramIsReadAsWritten) {
+    saveThenEdit(file(),
+                 "UPDATE progress SET value = 77 WHERE key = 'hazi'; UPDATE progress SET value = -5 WHERE key = 'a';");
+    auto store = openStore(file());
+    EXPECT_EQ(store->getInt("hazi"), 77);
+    EXPECT_EQ(store->getInt("a"), -5);
+    EXPECT_EQ(store->getInt("b"), 2);
+}
 
 // A database left by another program in the middle of a transaction: its file and the
 // journal that SQLite would roll back at the first read.
@@ -320,10 +399,10 @@ void makeUnfinished(const fs::path& p, const std::string& schema) {
 
 // The message of a refused open ("" when it opened), in a child that has given up root's
 // rights when `asAnotherUser` is set, so that file permissions bind.
-std::string refusalOf(const fs::path& target, bool asAnotherUser) {
+std::string refusalOf(const fs::path& target, bool asAnotherUser, const std::vector<std::string>& keys = kKeys) {
     auto attempt = [&]() -> std::string {
         try {
-            SqlitePreferences::open(target.string());
+            openStore(target, keys);
             return "";
         } catch (const StoreError& e) {
             return e.what();
@@ -439,25 +518,70 @@ TEST_F(SqlitePreferencesTest, RefusesFilesThatAreNotReadableProgress) {
         {"damaged first page of a save",
          [&](const fs::path& p) {
              {
-                 auto store = SqlitePreferences::open(p.string());
+                 auto store = openStore(p, manyKeys());
                  for (int i = 0; i < 400; ++i) store->setInt("KIROpoiYOU" + std::to_string(i), i);
              }
              std::string bytes = readBytes(p);
              bytes.replace(100, 50, noise.substr(0, 50));  // the table list's page header
              writeBytes(p, bytes);
          },
-         "the database is damaged: reading its list of tables failed (database disk image is malformed)"},
+         "the database is damaged: reading its list of tables failed (database disk image is malformed)", false, false,
+         manyKeys()},
         {"damaged later page of a save",
          [&](const fs::path& p) {
              {
-                 auto store = SqlitePreferences::open(p.string());
+                 auto store = openStore(p, manyKeys());
                  for (int i = 0; i < 400; ++i) store->setInt("KIROpoiYOU" + std::to_string(i), i);
              }
              std::string bytes = readBytes(p);
              bytes.replace(2048, 1024, noise.substr(0, 1024));
              writeBytes(p, bytes);
          },
-         "the database is damaged: checking its pages found Page 3: "},
+         "the database is damaged: checking its pages found Page 3: ", false, false, manyKeys()},
+        {"a saved key missing", [&](const fs::path& p) { saveThenEdit(p, "DELETE FROM progress WHERE key = 'hazi';"); },
+         "the database is damaged: it lacks the saved key \"hazi\""},
+        {"saved keys missing",
+         [&](const fs::path& p) { saveThenEdit(p, "DELETE FROM progress WHERE key IN ('a', 'b', 'sixyoki');"); },
+         "the database is damaged: it lacks the saved keys \"a\" and 2 more"},
+        {"a row that is no key",
+         [&](const fs::path& p) { saveThenEdit(p, "INSERT INTO progress VALUES('hazi2', 1);"); },
+         "the database is damaged: it holds \"hazi2\", which is no saved key"},
+        {"a key's text changed",
+         [&](const fs::path& p) { saveThenEdit(p, "UPDATE progress SET key = 'hazj' WHERE key = 'hazi';"); },
+         "it holds \"hazj\", which is no saved key"},
+        {"a row of control bytes and more",
+         [&](const fs::path& p) {
+             saveThenEdit(
+                 p, "INSERT INTO progress VALUES(char(27) || ']2;PWNED' || char(7) || printf('%.200c', 'x'), 1);");
+         },
+         "it holds \"\\x1b]2;PWNED\\x07xxx"},
+        // In order no longer, which only the full check finds: read, the two would trade values.
+        {"two keys' texts traded on the disk",
+         [&](const fs::path& p) {
+             saveThenEdit(p, "");
+             std::string bytes = readBytes(p);
+             const size_t book = bytes.find("bookHHH"), six = bytes.find("sixyoki");
+             ASSERT_NE(book, std::string::npos);
+             ASSERT_NE(six, std::string::npos);
+             bytes.replace(book, 7, "sixyoki");
+             bytes.replace(six, 7, "bookHHH");
+             writeBytes(p, bytes);
+         },
+         "the first: row not in PRIMARY KEY order for progress"},
+        {"a save cut short by a byte",
+         [&](const fs::path& p) {
+             saveThenEdit(p, "");
+             const std::string bytes = readBytes(p);
+             writeBytes(p, bytes.substr(0, bytes.size() - 1));
+         },
+         "the database is damaged: it is cut short (2047 bytes of 2048), and no log beside it holds the rest"},
+        {"a save cut short to its first bytes",
+         [&](const fs::path& p) {
+             saveThenEdit(p, "");
+             writeBytes(p, readBytes(p).substr(0, 20));
+         },
+         "the database is damaged: it is cut short (20 bytes, less than its header)"},
+        {"a byte of text", [&](const fs::path& p) { writeBytes(p, "x"); }, "not an SQLite file"},
         {"foreign database with an unfinished transaction", [&](const fs::path& p) { makeUnfinished(p, notes); },
          "left a transaction unfinished"},
         {"a file emptied by another program's unfinished transaction",
@@ -482,7 +606,7 @@ TEST_F(SqlitePreferencesTest, RefusesFilesThatAreNotReadableProgress) {
         {"a folder that takes no new files",
          [&](const fs::path& p) {
              fs::create_directory(p);
-             { SqlitePreferences::open((p / "progress.db").string())->setInt("a", 1); }
+             { openStore(p / "progress.db")->setInt("a", 1); }
              fs::permissions(p / "progress.db", fs::perms::all);
              fs::permissions(p, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
@@ -502,22 +626,24 @@ TEST_F(SqlitePreferencesTest, RefusesFilesThatAreNotReadableProgress) {
         const fs::path target = c.underAFile ? made / "progress.db" : made;
         const auto before = snapshot(dir_);
 
-        const std::string msg = refusalOf(target, c.asAnotherUser);
+        const std::string msg = refusalOf(target, c.asAnotherUser, c.keys);
         ASSERT_FALSE(msg.empty()) << "opened";
         EXPECT_NE(msg.find(target.string()), std::string::npos) << msg;
         EXPECT_NE(msg.find(c.reason), std::string::npos) << msg;
+        EXPECT_EQ(msg.find('\x1b'), std::string::npos) << msg;
+        EXPECT_LT(msg.size(), 300u) << msg;
         EXPECT_EQ(snapshot(dir_), before);  // no byte changed, no journal, log or new file left behind
     }
 }
 
 // A file held by a running game is refused to a second copy; the first goes on saving.
 TEST_F(SqlitePreferencesTest, SecondCopyOnTheSameFileIsRefused) {
-    auto first = SqlitePreferences::open(file().string());
+    auto first = openStore(file());
     first->setInt("a", 1);
     first->flush();
     const auto before = snapshot(dir_);
     try {
-        SqlitePreferences::open(file().string());
+        openStore(file());
         ADD_FAILURE() << "opened twice";
     } catch (const StoreError& e) {
         const std::string msg = e.what();
@@ -528,13 +654,13 @@ TEST_F(SqlitePreferencesTest, SecondCopyOnTheSameFileIsRefused) {
     first->setInt("a", 2);
     first->flush();
     first.reset();
-    EXPECT_EQ(SqlitePreferences::open(file().string())->getInt("a"), 2);
+    EXPECT_EQ(openStore(file())->getInt("a"), 2);
 }
 
 // The log mode needs no shared-memory file; the log goes away with a clean close.
 TEST_F(SqlitePreferencesTest, RunsOnAWriteAheadLogThatACleanCloseRemoves) {
     {
-        auto store = SqlitePreferences::open(file().string());
+        auto store = openStore(file(), {"a"});
         store->setInt("a", 1);
         store->flush();
         EXPECT_EQ(RawDb(*store).text("PRAGMA journal_mode"), "wal");
@@ -558,7 +684,7 @@ std::map<std::string, int64_t> rowsInTheFile(const fs::path& p) {
 // No flush ever folds the log into the file (SQLite's own checkpoint would, at its thousandth
 // page); checkpoint() does, once it is due, and leaves a short log.
 TEST_F(SqlitePreferencesTest, OnlyACheckpointFoldsTheLogIntoTheFile) {
-    auto store = SqlitePreferences::open(file().string());
+    auto store = openStore(file(), {"a"});
     store->setInt("a", 0);
     store->checkpoint();
     const std::string folded = readBytes(file());
@@ -581,7 +707,7 @@ TEST_F(SqlitePreferencesTest, OnlyACheckpointFoldsTheLogIntoTheFile) {
     store->setInt("a", -1);
     store->flush();
     store.reset();
-    EXPECT_EQ(SqlitePreferences::open(file().string())->getInt("a"), -1);
+    EXPECT_EQ(openStore(file(), {"a"})->getInt("a"), -1);
 }
 
 // A launch that was stopped leaves its log; the next one folds it into the file as it opens.
@@ -589,7 +715,7 @@ TEST_F(SqlitePreferencesTest, TheLogOfAStoppedLaunchIsFoldedAtTheNextOpen) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        auto store = SqlitePreferences::open(file().string());
+        auto store = openStore(file(), {"a"});
         for (int32_t v = 1; v <= 300; ++v) {
             store->setInt("a", v);
             store->flush();
@@ -600,7 +726,7 @@ TEST_F(SqlitePreferencesTest, TheLogOfAStoppedLaunchIsFoldedAtTheNextOpen) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_GT(fs::file_size(file().string() + "-wal"), 300u * 1024);
-    auto store = SqlitePreferences::open(file().string());
+    auto store = openStore(file(), {"a"});
     EXPECT_EQ(store->getInt("a"), 300);
     EXPECT_EQ(rowsInTheFile(file()), (std::map<std::string, int64_t>{{"a", 300}}));
     EXPECT_LE(fs::file_size(file().string() + "-wal"), 32u + 2 * (24 + 1024));
@@ -626,16 +752,96 @@ TEST_F(SqlitePreferencesTest, OurOwnUnfinishedRollbackIsRecovered) {
         db.exec("ROLLBACK;");
     }
     fs::remove(dir_ / "copy.db");
-    auto store = SqlitePreferences::open(file().string());
+    auto store = openStore(file(), {"a", "b"});
     EXPECT_EQ(store->getInt("a"), 1);
     EXPECT_EQ(store->getInt("b"), 2);
     EXPECT_EQ(store->getInt("k0"), 0);
     EXPECT_FALSE(fs::exists(file().string() + "-journal"));
 }
 
+// A fold copies the log's pages into the file one after another, then empties the log. Stopped
+// before its end, it leaves the file short of what its first page declares, and the log whole:
+// the save opens from the two. Without the log, or with one that holds nothing, the file is
+// refused as it is.
+TEST_F(SqlitePreferencesTest, AFoldStoppedPartWayOpensFromItsLog) {
+    const std::vector<std::string> keys = manyKeys();
+    const fs::path stage = dir_ / "stage";
+    fs::create_directory(stage);
+    const fs::path at = stage / "progress.db";
+    std::string before, log, after;
+    {
+        auto store = openStore(at, keys);  // a first launch: the file holds the first page
+        for (size_t i = 0; i < keys.size(); ++i) store->setInt(keys[i], static_cast<int32_t>(i) * 1000 + 7);
+        store->flush();
+        before = readBytes(at);
+        log = readBytes(at.string() + "-wal");
+        store->checkpoint();
+        after = readBytes(at);
+    }
+    fs::remove_all(stage);
+    ASSERT_LT(before.size(), after.size());
+    ASSERT_GE(after.size(), 8 * 1024u);
+
+    const struct {
+        const char* name;
+        std::string log;  // beside the file; "" for none
+        bool opens;
+    } logs[] = {
+        {"with its log", log, true},
+        {"without a log", "", false},
+        {"with a log of its header only", log.substr(0, 32), false},
+    };
+    for (size_t pages = 1; pages * 1024 < after.size(); pages += 3) {
+        for (const auto& l : logs) {
+            SCOPED_TRACE(std::to_string(pages) + " pages folded, " + l.name);
+            std::string cut = after.substr(0, pages * 1024 + (pages % 2 ? 0 : 100));
+            writeBytes(file(), cut);
+            if (!l.log.empty()) writeBytes(file().string() + "-wal", l.log);
+            const auto was = snapshot(dir_);
+            try {
+                auto store = openStore(file(), keys);
+                EXPECT_TRUE(l.opens);
+                for (size_t i = 0; i < keys.size(); ++i)
+                    ASSERT_EQ(store->getInt(keys[i]), static_cast<int32_t>(i) * 1000 + 7) << keys[i];
+            } catch (const StoreError& e) {
+                EXPECT_FALSE(l.opens) << e.what();
+                EXPECT_NE(std::string(e.what()).find("it is cut short"), std::string::npos) << e.what();
+                EXPECT_EQ(snapshot(dir_), was);
+            }
+            for (const auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
+        }
+    }
+}
+
+// The save's path is the player's own text: shown whole, but its control bytes as escapes.
+TEST_F(SqlitePreferencesTest, ThePathIsShownWithItsControlBytesEscaped) {
+    const fs::path folder = dir_ / (std::string("a\x1b]2;PWNED\x07") + "b");
+    fs::create_directory(folder);
+    writeBytes(folder / "progress.db", "boxIN3=12\n");
+    try {
+        openStore(folder / "progress.db");
+        ADD_FAILURE() << "opened";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(std::string(e.what()), (dir_ / "a\\x1b]2;PWNED\\x07b" / "progress.db").string() +
+                                             ": not a progress database (not an SQLite file)");
+    }
+}
+
+// What a write past the limit on file sizes does is the program's to choose, not the store's.
+TEST_F(SqlitePreferencesTest, OpeningLeavesTheSignalOfTheFileSizeLimitAlone) {
+    struct sigaction was {
+    }, now{};
+    ::sigaction(SIGXFSZ, nullptr, &was);
+    ::signal(SIGXFSZ, SIG_DFL);
+    openStore(file())->setInt("a", 1);
+    ::sigaction(SIGXFSZ, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
+    ::sigaction(SIGXFSZ, &was, nullptr);
+}
+
 TEST_F(SqlitePreferencesTest, RefusesFilesWithoutPermissions) {
     {
-        auto store = SqlitePreferences::open(file().string());
+        auto store = openStore(file());
         store->setInt("a", 1);
     }
     fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all);
