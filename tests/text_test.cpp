@@ -18,11 +18,15 @@ TEST(Text, VisibleEscapesControlsAndBrokenUtf8) {
         {"\x1b]2;PWNED\x07", "\\x1b]2;PWNED\\x07"},
         {std::string("a\0b", 3), "a\\x00b"},
         {"a\rb\x7f", "a\\x0db\\x7f"},
-        {"\xc2\x9b" "2J", "\\xc2\\x9b2J"},  // C1 CSI
-        {"\xe3\x81", "\\xe3\\x81"},         // cut short
-        {"\xc0\xaf", "\\xc0\\xaf"},         // overlong
-        {"\xed\xa0\x80", "\\xed\\xa0\\x80"}, // surrogate
-        {"\xff" "あ", "\\xffあ"},
+        {"\xc2\x9b"
+         "2J",
+         "\\xc2\\x9b2J"},                     // C1 CSI
+        {"\xe3\x81", "\\xe3\\x81"},           // cut short
+        {"\xc0\xaf", "\\xc0\\xaf"},           // overlong
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},  // surrogate
+        {"\xff"
+         "あ",
+         "\\xffあ"},
     };
     for (const auto& c : cases) EXPECT_EQ(visible(c.in), c.out) << c.out;
 }
