@@ -97,13 +97,15 @@ std::string Host::printed(const ScreenLine& line) const {
 bool Host::execute(std::string_view line, int lineNo) {
     lineNo_ = lineNo;
     refused_ = false;
+    // Blank lines and comments are skipped, however long.
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || line[first] == '#') return true;
     if (line.size() > kLongestLine) {
         error("line too long: no command is longer than " + std::to_string(kLongestLine) + " bytes (\"" +
-              excerpt(line) + "\")");
+              excerpt(line.substr(first)) + "\")");
         return true;
     }
     std::vector<std::string> w = commandWords(line);
-    if (w.empty() || w[0][0] == '#') return true;
     const Command* c = findCommand(w[0]);
     if (!c) {
         error("unknown command \"" + excerpt(w[0]) + "\"");

@@ -48,9 +48,10 @@ const std::string_view kAbout[] = {
     "only recorded. While the app is paused its clock stands still in both modes.",
     "Errors: an unknown command, field or object, a wrong argument, a pause while paused, a "
     "resume while not paused or a line longer than any command, prints one line on standard "
-    "error (in a script \"line N: ...\"), quoting at most 32 columns of a word, and changes "
-    "nothing; the run goes on, and a script with any such line exits with status 2. A save "
-    "file that is not a readable progress database is never overwritten: mansion names it, "
+    "error (in a script \"line N: ...\"), quoting at most 32 columns of a word (control "
+    "bytes and broken UTF-8 shown as \\xNN), and changes nothing; the run goes on, and a "
+    "script with any such line exits with status 2. A save file that is not a readable "
+    "progress database is never overwritten: mansion names it, "
     "says why and exits with status 1, as it does for a save another copy of the game has "
     "open, a save in a folder it cannot write to and a malformed scene file.",
     "Environment: MANSION_PACKAGE_NAME, MANSION_DEVELOPER_ACCOUNT, MANSION_STORE_WEB_HOST, "

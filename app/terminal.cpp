@@ -189,25 +189,18 @@ void Terminal::prompt() {
 bool Terminal::fill(bool wait) {
     if (taken_ == keys_.size()) keys_.clear(), taken_ = 0;
     for (;;) {
-        if (!wait) {
-            pollfd p{in_, POLLIN, 0};
-            const int ready = ::poll(&p, 1, 0);
-            if (ready < 0 && errno == EINTR) continue;
-            if (ready <= 0 || !(p.revents & POLLIN)) return ready == 0 || (p.revents & POLLIN);
-        }
+        pollfd p{in_, POLLIN, 0};
+        const int ready = ::poll(&p, 1, wait ? -1 : 0);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return ready == 0;
         char buf[65536];
         const ssize_t n = ::read(in_, buf, sizeof buf);
         if (n > 0) {
             keys_.append(buf, static_cast<size_t>(n));
             return true;
         }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno == EAGAIN) {
-            if (!wait) return true;
-            pollfd p{in_, POLLIN, 0};
-            ::poll(&p, 1, -1);
-            continue;
-        }
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n == 0) errno = 0;  // the end of the input, not an error
         return false;
     }
 }
@@ -258,9 +251,10 @@ bool Terminal::skipOverlong() {
 }
 
 Terminal::Input Terminal::read(std::string& line) {
-    // Every key that came goes to the editor (and a paste's lines one by one to the game), each
-    // handed over as it is taken: the editor's own narrow reader would encode the whole line anew
-    // at every key, which made a long paste take time in the square of its length.
+    // The keys that came go to the editor one at a time, and the line is turned into text once,
+    // when it is entered: the narrow el_gets turned the whole line into text again after every
+    // key, so a long paste took time in the square of its length. A paste's lines come out one
+    // by one, the rest waiting in keys_.
     for (;;) {
         if (overlong_ && !skipOverlong()) return Input::None;
         int count = 0;

@@ -91,7 +91,8 @@ private:
     static unsigned char completeKey(EditLine* el, int ch);
     static int readKey(EditLine* el, wchar_t* key);
     int nextKey(wchar_t* key);
-    // Fills keys_ with what the terminal has; false at its end or on an error.
+    // Adds to keys_ what the terminal has: with `wait` at least one byte, else only what is there
+    // now. False at the input's end or on an error.
     bool fill(bool wait);
     // Drops the keys of an overlong line up to its end; true once the end is next.
     bool skipOverlong();

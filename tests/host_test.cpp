@@ -461,6 +461,21 @@ TEST_F(HostTest, HelpFitsEightyColumns) {
     EXPECT_NE(options.out.find(commands.out), std::string::npos) << options.out;
 }
 
+// A comment or a blank line is no command, however long; a long line with a command is refused
+// whole, from a script and from a pipe alike.
+TEST_F(HostTest, LongLinesOfNoCommandAreSkipped) {
+    const std::string input = "# " + std::string(5000, 'x') + "\n" + std::string(5000, ' ') + "\nget sixyoki\n  tap " +
+                              std::string(5000, 'y') + "\n";
+    const std::string refusal =
+        "line too long: no command is longer than 1024 bytes (\"tap " + std::string(28, 'y') + "…\")";
+    HostRun fromScript = script(input);
+    EXPECT_EQ(fromScript.out, "sixyoki=0\n");
+    EXPECT_EQ(fromScript.err, "line 4: " + refusal + "\n");
+    HostRun fromPipe = run({"--memory"}, input);
+    EXPECT_TRUE(inOrder({"sixyoki=0"}, fromPipe.out));
+    EXPECT_EQ(fromPipe.err, refusal + "\n");
+}
+
 // ---- the command line ----
 
 struct ArgsCase {
