@@ -96,7 +96,6 @@ std::string Host::printed(const ScreenLine& line) const {
 
 bool Host::execute(std::string_view line, int lineNo) {
     lineNo_ = lineNo;
-    refused_ = false;
     // Blank lines and comments are skipped, however long.
     const size_t first = line.find_first_not_of(" \t");
     if (first == std::string_view::npos || line[first] == '#') return true;
