@@ -36,8 +36,14 @@ std::string timeText(int64_t ms) {
 Host::Host(Game& game, Mode mode, std::ostream& out, std::ostream& err)
     : game_(game), mode_(mode), out_(out), err_(err) {}
 
+void Host::refuse(const std::string& why) {
+    refused_ = true;
+    out_ << "refused: " << why << "\n";
+}
+
 void Host::error(const std::string& what) {
     ++errors_;
+    refused_ = true;
     out_.flush();
     // A script's line has a number worth naming; a typed one does not. One piece, so that a
     // stream that flushes at every insertion still prints one line.
@@ -90,8 +96,15 @@ std::string Host::printed(const ScreenLine& line) const {
 
 bool Host::execute(std::string_view line, int lineNo) {
     lineNo_ = lineNo;
+    // Blank lines and comments are skipped, however long.
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || line[first] == '#') return true;
+    if (line.size() > kLongestLine) {
+        error("line too long: no command is longer than " + std::to_string(kLongestLine) + " bytes (\"" +
+              excerpt(line.substr(first)) + "\")");
+        return true;
+    }
     std::vector<std::string> w = commandWords(line);
-    if (w.empty() || w[0][0] == '#') return true;
     const Command* c = findCommand(w[0]);
     if (!c) {
         error("unknown command \"" + excerpt(w[0]) + "\"");
@@ -108,8 +121,10 @@ bool Host::execute(std::string_view line, int lineNo) {
 }
 
 void Host::perform(const Command& c, const std::vector<std::string>& args) {
+    refused_ = false;
     c.run(*this, args);
-    if (mode_ == Mode::Interactive) {
+    // A refused line changed nothing: its reason is all there is to show.
+    if (mode_ == Mode::Interactive && !refused_) {
         printNewEvents();
         if (c.changesGame && !quitting_) printScreen();
     }
@@ -231,6 +246,7 @@ int Host::runLines(int fd) {
     out_.flush();
 
     std::string pending;
+    size_t scanned = 0;  // bytes of `pending` known to hold no line end
     int lineNo = 0;
     char buf[4096];
     for (;;) {
@@ -259,10 +275,17 @@ int Host::runLines(int fd) {
             return 0;
         }
         pending.append(buf, static_cast<size_t>(n));
-        size_t nl;
-        while ((nl = pending.find('\n')) != std::string::npos) {
+        for (;;) {
+            const size_t nl = pending.find('\n', scanned);
+            if (nl == std::string::npos) {
+                // A line longer than any command is kept only as far as its refusal needs.
+                if (pending.size() > kLongestLine + 1) pending.resize(kLongestLine + 1);
+                scanned = pending.size();
+                break;
+            }
             std::string line = pending.substr(0, nl);
             pending.erase(0, nl + 1);
+            scanned = 0;
             if (!line.empty() && line.back() == '\r') line.pop_back();
             if (!execute(line, ++lineNo)) {
                 out_.flush();
@@ -315,7 +338,9 @@ int Host::runTerminal(int fd) {
     int lineNo = 0;
     for (;;) {
         pollfd p[2] = {{terminal.inputFd(), POLLIN, 0}, {terminal.signalFd(), POLLIN, 0}};
-        int ready = ::poll(p, 2, msToNextDue());
+        // The rest of a paste is taken at once, as a pipe's lines are.
+        const bool buffered = terminal.buffered();
+        int ready = ::poll(p, 2, buffered ? 0 : msToNextDue());
         if (ready < 0 && errno != EINTR) {
             error(std::string("cannot read the terminal: ") + std::strerror(errno));
             return 1;
@@ -334,15 +359,15 @@ int Host::runTerminal(int fd) {
         case Terminal::Signal::None:
             break;
         }
-        if (ready == 0) game_.idle();  // nothing was typed
-        if (ready <= 0 || !(p[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+        if (ready == 0 && !buffered) game_.idle();  // nothing was typed
+        if (!buffered && (ready <= 0 || !(p[0].revents & (POLLIN | POLLHUP | POLLERR)))) continue;
         std::string line;
         switch (terminal.read(line)) {
         case Terminal::Input::End:
             return 0;
         case Terminal::Input::None:
             // A terminal that hung up reads as nothing for ever.
-            if (p[0].revents & (POLLHUP | POLLERR)) return 0;
+            if (ready > 0 && (p[0].revents & (POLLHUP | POLLERR))) return 0;
             break;
         case Terminal::Input::Line:
             if (!execute(line, ++lineNo)) return 0;

@@ -38,6 +38,8 @@ public:
     Mode mode() const { return mode_; }
     // Reports an error about the current line and counts it (in a script "line 3: ...").
     void error(const std::string& what);
+    // A tap the game did not take: its reason, as an answer on the output.
+    void refuse(const std::string& why);
     int errors() const { return errors_; }
     // Real or scripted time reaching the game (a paused game lets none of it pass).
     void letTimePass(int64_t ms);
@@ -76,6 +78,7 @@ private:
     int lineNo_ = 0;
     int errors_ = 0;
     bool quitting_ = false;
+    bool refused_ = false;  // the line being run was refused
     Screen drawn_;
     Terminal* terminal_ = nullptr;  // while the player is at a terminal
     int64_t realBase_ = 0;          // steady clock, ms, at the start of interactive play

@@ -11,6 +11,7 @@
 #include "app/options.h"
 #include "platform/desktop_url_opener.h"
 #include "platform/sqlite_preferences.h"
+#include "platform/text.h"
 #include "scene/game.h"
 
 int main(int argc, char** argv) {
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
     if (opt.script && *opt.script != "-") {
         file.open(*opt.script, std::ios::binary);
         if (!file) {
-            std::cerr << "mansion: " << *opt.script << ": cannot read the script: " << std::strerror(errno) << "\n";
+            std::cerr << "mansion: " << visible(*opt.script) << ": cannot read the script: " << std::strerror(errno)
+                      << "\n";
             return 1;
         }
     }
@@ -45,9 +47,10 @@ int main(int argc, char** argv) {
         if (!script) return host.runInteractive(STDIN_FILENO);
         return host.runScript(*opt.script == "-" ? std::cin : file);
     } catch (const StoreError& e) {
-        std::cerr << "mansion: " << e.what() << "\n";
+        // The message names the save file as it was given.
+        std::cerr << "mansion: " << visible(e.what()) << "\n";
     } catch (const SceneError& e) {
-        std::cerr << "mansion: " << e.what() << "\n";
+        std::cerr << "mansion: " << visible(e.what()) << "\n";
     }
     return 1;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/commands.h"
+#include "platform/text.h"
 #include "platform/preferences.h"
 #include "platform/sqlite_preferences.h"
 
@@ -20,28 +21,45 @@ struct Option {
 
 // clang-format off
 const Option kOptions[] = {
-    {"--script", "FILE|-", "run the commands of FILE (-: standard input) on virtual time, without\n"
+    {"--script", "FILE|-", "run the commands of FILE (-: standard input) on virtual time, without "
                            "waiting, printing only what the commands ask for"},
-    {"--save", "PATH", "the save file (default: $XDG_DATA_HOME/mansion/progress.db, or\n"
+    {"--save", "PATH", "the save file (default: $XDG_DATA_HOME/mansion/progress.db, or "
                        "~/.local/share/mansion/progress.db when XDG_DATA_HOME is unset)"},
     {"--memory", "", "keep progress in memory only"},
     {"--help", "", "show this help"},
 };
-// clang-format on
 
-void appendEntry(std::string& out, std::string head, std::string_view help) {
-    head = "  " + head;
-    if (head.size() < 26)
-        head.resize(26, ' ');
-    else
-        head += "\n" + std::string(26, ' ');
-    out += head;
-    for (char c : help) {
-        out += c;
-        if (c == '\n') out += std::string(26, ' ');
-    }
-    out += "\n";
-}
+// The paragraphs after the commands, each wrapped to the help's width.
+const std::string_view kAbout[] = {
+    "Playing (no --script): the screen is drawn at the start and after every command that "
+    "can change the game: the pictures on shown images (OBJECT: PICTURE), the texts of shown "
+    "labels (OBJECT: \"TEXT\"), the seven slots box[0] to box[6], the selection (onitem and "
+    "the slot markers boxjo), the objects that take a tap now (tappable:) and the shown "
+    "buttons that do not (disabled:). Between commands the real clock runs the game's "
+    "delayed calls; what they change is drawn as it happens (+ a line that is new or "
+    "changed, - a line that went away), and sounds, clips, URLs and ads are shown as they "
+    "happen (* ...). Store pages open with xdg-open, or are printed.",
+    "At a terminal the typed line stays whole below the output and is edited in place: the "
+    "arrow keys move and walk the history, Tab completes the commands and, after tap, the "
+    "names that take a tap now. Ctrl-Z pauses the game and stops it until fg resumes it; "
+    "Ctrl-D on an empty line or Ctrl-C leaves.",
+    "Scripts (--script): the same commands on virtual time: only wait moves the clock, and "
+    "nothing is printed unless a command asks (show, get, look, log, refused taps). URLs are "
+    "only recorded. While the app is paused its clock stands still in both modes.",
+    "Errors: an unknown command, field or object, a wrong argument, a pause while paused, a "
+    "resume while not paused or a line longer than any command, prints one line on standard "
+    "error (in a script \"line N: ...\"), quoting at most 32 columns of a word (control "
+    "bytes and broken UTF-8 shown as \\xNN), and changes nothing; the run goes on, and a "
+    "script with any such line exits with status 2. A save file that is not a readable "
+    "progress database is never overwritten: mansion names it, "
+    "says why and exits with status 1, as it does for a save another copy of the game has "
+    "open, a save in a folder it cannot write to and a malformed scene file.",
+    "Environment: MANSION_PACKAGE_NAME, MANSION_DEVELOPER_ACCOUNT, MANSION_STORE_WEB_HOST, "
+    "MANSION_STORE_NAME, MANSION_REWARD_APP_ID, MANSION_INTERSTITIAL_APP_ID, "
+    "MANSION_REWARD_UTILITY, MANSION_INTERSTITIAL_UTILITY and MANSION_AD_UTILITY replace the "
+    "publisher settings; MANSION_SCENE_DIR replaces the folder the scene files are read from.",
+};
+// clang-format on
 
 }  // namespace
 
@@ -53,41 +71,11 @@ std::string helpText() {
         "\n"
         "Options:\n";
     for (const Option& o : kOptions)
-        appendEntry(out, std::string(o.name) + (o.arg.empty() ? "" : " " + std::string(o.arg)), o.help);
-    out += "\nCommands (one a line; blank lines and lines starting with # are skipped):\n";
+        out += helpEntry(std::string(o.name) + (o.arg.empty() ? "" : " " + std::string(o.arg)), o.help);
+    out += "\n" + wrapWords("Commands (one a line; blank lines and lines starting with # are skipped):", kHelpWidth) +
+           "\n";
     out += commandHelp();
-    out +=
-        "\n"
-        "Playing (no --script): the screen is drawn at the start and after every command that\n"
-        "can change the game: the pictures on shown images (OBJECT: PICTURE), the texts of shown\n"
-        "labels (OBJECT: \"TEXT\"), the seven slots box[0] to box[6], the selection (onitem and\n"
-        "the slot markers boxjo), the objects that take a tap now (tappable:) and the shown\n"
-        "buttons that do not (disabled:). Between commands the real clock runs the game's\n"
-        "delayed calls; what they change is drawn as it happens (+ a line that is new or\n"
-        "changed, - a line that went away), and sounds, clips, URLs and ads are shown as they\n"
-        "happen (* ...). Store pages open with xdg-open, or are printed.\n"
-        "\n"
-        "At a terminal the typed line stays whole below the output and is edited in place: the\n"
-        "arrow keys move and walk the history, Tab completes the commands and, after tap, the\n"
-        "names that take a tap now. Ctrl-Z pauses the game and stops it until fg resumes it;\n"
-        "Ctrl-D on an empty line or Ctrl-C leaves.\n"
-        "\n"
-        "Scripts (--script): the same commands on virtual time: only wait moves the clock, and\n"
-        "nothing is printed unless a command asks (show, get, look, log, refused taps). URLs are\n"
-        "only recorded. While the app is paused its clock stands still in both modes.\n"
-        "\n"
-        "Errors: an unknown command, field or object, or a wrong argument, prints one line on\n"
-        "standard error (in a script \"line N: ...\"), quoting at most 32 characters of a word,\n"
-        "and the run goes on; a script with any such line exits with status 2. A save file that\n"
-        "is not a readable progress database is never overwritten: mansion names it, says why\n"
-        "and exits with status 1, as it does for a save another copy of the game has open, a\n"
-        "save in a folder it cannot write to and a malformed scene file.\n"
-        "\n"
-        "Environment: MANSION_PACKAGE_NAME, MANSION_DEVELOPER_ACCOUNT, MANSION_STORE_WEB_HOST,\n"
-        "MANSION_STORE_NAME, "
-        "MANSION_REWARD_APP_ID, MANSION_INTERSTITIAL_APP_ID, MANSION_REWARD_UTILITY,\n"
-        "MANSION_INTERSTITIAL_UTILITY and MANSION_AD_UTILITY replace the publisher settings;\n"
-        "MANSION_SCENE_DIR replaces the folder the scene files are read from.\n";
+    for (std::string_view paragraph : kAbout) out += "\n" + wrapWords(paragraph, kHelpWidth) + "\n";
     return out;
 }
 
@@ -124,7 +112,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& opt, std::ostrea
         } else if (a == "--save") {
             if (!value(opt.save) || opt.save->empty()) return fail("--save takes one PATH");
         } else {
-            return fail("unknown argument \"" + std::string(argv[i]) + "\"");
+            return fail("unknown argument \"" + excerpt(argv[i]) + "\"");
         }
     }
     if (opt.memory && opt.save) return fail("--save and --memory exclude each other");

@@ -1,6 +1,7 @@
 #include "app/terminal.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <histedit.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -76,6 +78,9 @@ Terminal::Terminal(int in, int out, Completion complete)
     el_set(el_, EL_SIGNAL, 0);
     el_set(el_, EL_HIST, history, history_);
     el_set(el_, EL_PROMPT, promptText);
+    // The editor takes its keys from ours: a paste is read in large pieces, not a byte at a time,
+    // and the keys of a line too long for any command are dropped before they reach it.
+    el_set(el_, EL_GETCFN, readKey);
     // The wide form keeps our names as they are; the narrow one copies them and never frees the copies.
     el_wset(el_, EL_ADDFN, L"mansion-complete", L"complete a command or a name that takes a tap", completeKey);
     el_set(el_, EL_BIND, "^I", "mansion-complete", nullptr);
@@ -181,31 +186,117 @@ void Terminal::prompt() {
     wasEditing_ = false;
 }
 
+bool Terminal::fill(bool wait) {
+    if (taken_ == keys_.size()) keys_.clear(), taken_ = 0;
+    for (;;) {
+        pollfd p{in_, POLLIN, 0};
+        const int ready = ::poll(&p, 1, wait ? -1 : 0);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return ready == 0;
+        char buf[65536];
+        const ssize_t n = ::read(in_, buf, sizeof buf);
+        if (n > 0) {
+            keys_.append(buf, static_cast<size_t>(n));
+            return true;
+        }
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n == 0) errno = 0;  // the end of the input, not an error
+        return false;
+    }
+}
+
+int Terminal::readKey(EditLine* el, wchar_t* key) {
+    void* self = nullptr;
+    el_get(el, EL_CLIENTDATA, &self);
+    return self ? static_cast<Terminal*>(self)->nextKey(key) : -1;
+}
+
+// One character for the editor, in the locale's encoding (UTF-8); a byte that starts no character
+// is dropped, as the editor's own reader does.
+int Terminal::nextKey(wchar_t* key) {
+    for (;;) {
+        if (!buffered() && !fill(true)) return errno && errno != EINTR ? -1 : 0;
+        const size_t left = keys_.size() - taken_;
+        const size_t n = std::mbrtowc(key, keys_.data() + taken_, left, &decoding_);
+        if (n == static_cast<size_t>(-2)) {
+            // The rest of the character is still to come.
+            const std::string part = keys_.substr(taken_);
+            keys_ = part, taken_ = 0;
+            decoding_ = {};
+            if (!fill(true)) return 0;
+            continue;
+        }
+        if (n == static_cast<size_t>(-1)) {
+            decoding_ = {};
+            ++taken_;
+            continue;
+        }
+        taken_ += n ? n : 1;
+        return 1;
+    }
+}
+
+bool Terminal::skipOverlong() {
+    for (;;) {
+        const size_t end = keys_.find_first_of("\r\n", taken_);
+        if (end != std::string::npos) {
+            taken_ = end;
+            overlong_ = false;
+            return true;
+        }
+        keys_.clear(), taken_ = 0;
+        decoding_ = {};
+        if (!fill(false) || keys_.empty()) return false;
+    }
+}
+
 Terminal::Input Terminal::read(std::string& line) {
-    int count = 0;
-    errno = 0;
-    const char* got = el_gets(el_, &count);
-    // An edit that leaves the line empty reads as nothing with a count of -1 but no error.
-    if (!got || count <= 0) return errno && errno != EINTR && errno != EAGAIN ? Input::End : Input::None;
-    std::string text(got, static_cast<size_t>(count));
-    if (text == "\x04") {
+    // The keys that came go to the editor one at a time, and the line is turned into text once,
+    // when it is entered: the narrow el_gets turned the whole line into text again after every
+    // key, so a long paste took time in the square of its length. A paste's lines come out one
+    // by one, the rest waiting in keys_.
+    for (;;) {
+        if (overlong_ && !skipOverlong()) return Input::None;
+        int count = 0;
+        errno = 0;
+        const wchar_t* got = el_wgets(el_, &count);
+        // An edit that leaves the line empty reads as nothing with a count of -1 but no error.
+        if (!got || count <= 0) {
+            if (errno && errno != EINTR && errno != EAGAIN) return Input::End;
+            if (buffered()) continue;
+            return Input::None;
+        }
+        if (count == 1 && got[0] == L'\x04') {
+            editing_ = false;
+            write(outFd_, "\n");
+            return Input::End;
+        }
+        if (got[count - 1] != L'\n') {
+            // Past the longest command the line takes no more keys: the editor keeps what it
+            // shows, and the line's end comes next.
+            if (static_cast<size_t>(count) > kLongestLine) overlong_ = true;
+            if (overlong_ || buffered()) continue;
+            return Input::None;
+        }
+        std::string text;
+        mbstate_t state{};
+        char bytes[MB_LEN_MAX];
+        for (int k = 0; k + 1 < count; ++k) {
+            const size_t n = std::wcrtomb(bytes, got[k], &state);
+            if (n != static_cast<size_t>(-1)) text.append(bytes, n);
+        }
+        // The entered line stays on the screen above its output; a live line above it stays too.
         editing_ = false;
-        write(outFd_, "\n");
-        return Input::End;
+        liveShown_ = false;
+        liveKey_.clear();
+        liveText_.clear();
+        if (text.size() <= kLongestLine && mansion::commandWords(text).size()) {
+            HistEvent ev;
+            history(history_, &ev, H_ENTER, text.c_str());
+        }
+        line = std::move(text);
+        return Input::Line;
     }
-    if (text.back() != '\n') return Input::None;
-    text.pop_back();
-    // The entered line stays on the screen above its output; a live line above it stays too.
-    editing_ = false;
-    liveShown_ = false;
-    liveKey_.clear();
-    liveText_.clear();
-    if (mansion::commandWords(text).size()) {
-        HistEvent ev;
-        history(history_, &ev, H_ENTER, text.c_str());
-    }
-    line = std::move(text);
-    return Input::Line;
 }
 
 Terminal::Signal Terminal::takeSignal() {

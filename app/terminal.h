@@ -1,6 +1,8 @@
 #pragma once
 #include <termios.h>
 
+#include <cwchar>
+
 #include <functional>
 #include <stdexcept>
 #include <streambuf>
@@ -36,8 +38,13 @@ public:
     int signalFd() const;
 
     enum class Input { None, Line, End };
-    // Takes one key from the input. Line: a line was entered (in `line`); End: Ctrl-D on an empty line.
+    // Takes the keys that came. Line: a line was entered (in `line`); End: Ctrl-D on an empty line.
+    // A line longer than any command takes no more keys until its end: `line` then holds its
+    // beginning, longer than kLongestLine.
     Input read(std::string& line);
+    // Keys read from the terminal but not handed to the editor yet (more lines of a paste): read()
+    // takes them without the input being readable.
+    bool buffered() const { return taken_ < keys_.size(); }
     // The prompt for the next line, once the entered line's output is out.
     void prompt();
 
@@ -82,6 +89,13 @@ private:
     };
 
     static unsigned char completeKey(EditLine* el, int ch);
+    static int readKey(EditLine* el, wchar_t* key);
+    int nextKey(wchar_t* key);
+    // Adds to keys_ what the terminal has: with `wait` at least one byte, else only what is there
+    // now. False at the input's end or on an error.
+    bool fill(bool wait);
+    // Drops the keys of an overlong line up to its end; true once the end is next.
+    bool skipOverlong();
     unsigned char complete();
     void print(int fd, std::string text);
     void hide();
@@ -99,6 +113,10 @@ private:
     bool haveFound_ = false;
     bool editing_ = false;     // the prompt and the typed line are on the screen
     bool wasEditing_ = false;  // ... and come back once the output is out
+    std::string keys_;         // bytes from the terminal; the editor has taken those before taken_
+    size_t taken_ = 0;
+    mbstate_t decoding_{};
+    bool overlong_ = false;  // the line is longer than any command; its keys are dropped
     std::string liveKey_;
     std::string liveText_;
     bool liveShown_ = false;

@@ -58,9 +58,10 @@ void GameDirector::boxONOFF() {
 
 void GameDirector::wbatu() {
     closeItemCloseUp();
-    // A room's sequence, the menu or the fade to the title gives input back itself: the close
-    // leaves the rooms, the arrows and the menu to it, or the menu could leave a sequence running
-    // under the title, or the rooms take taps under the menu or the fade's cover.
+    // A room's sequence, the menu (its questions and how-to pages too), the guide book or the fade
+    // to the title gives input back itself: the close leaves the rooms, the arrows and the menu to
+    // it, or the menu could leave a sequence running under the title, or the rooms take taps under
+    // the menu, the book or the fade's cover.
     if (inputHeldElsewhere())
         SAVE();
     else

@@ -32,6 +32,12 @@ public:
     void advanceTo(int64_t t);
     // Whether `ms` more of game time stays within the clock's range.
     bool canAdvanceBy(int64_t ms) const { return ms <= kEndMs - now_; }
+    // Room a wait leaves at the clock's end for what the steps then due schedule: the game's longest
+    // delay is a timeline's last cue, some 12 s, so five minutes is ample and no step issued after
+    // a wait ever falls due past the end.
+    static constexpr int64_t kEndRoomMs = 5 * 60 * 1000;
+    // Whether a wait of `ms` leaves that room.
+    bool canWait(int64_t ms) const { return ms <= kEndMs - kEndRoomMs - now_; }
     // False, and nothing runs, when `ms` would carry the clock past its end.
     bool advanceBy(int64_t ms) {
         if (!canAdvanceBy(ms)) return false;

@@ -19,6 +19,7 @@
 
 #include "platform/event_log.h"
 #include "platform/sqlite_preferences.h"
+#include "platform/text.h"
 #include "tests/child_process.h"
 #include "tests/test_support.h"
 
@@ -189,9 +190,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostScript, ::testing::Values(
         "wait 9000000000000000\nshow\nwait 300000000000000\nshow\nwait 99999999999999999999\n"
         "wait 200000000000000\nshow\n",
         {"time 9000000000000000.000", "time 9000000000000000.000", "time 9200000000000000.000"}, false,
-        {"line 3: wait 300000000000000: the game clock would pass its end; nothing was run",
-         "line 5: wait 99999999999999999999: the game clock would pass its end; nothing was run"},
+        {"line 3: wait 300000000000000: the game clock would come within 5 minutes of its end; nothing was run",
+         "line 5: wait 99999999999999999999: the game clock would come within 5 minutes of its end; nothing was run"},
         2},
+    // A wait keeps five minutes of clock for the steps the game issues next: a new game started
+    // at the last moment a wait may reach still comes up, and a wait past it is refused.
+    ScriptCase{"WaitLeavesRoomAtTheClocksEnd",
+        "wait 9223372036854774\ntap hazimekara\nwait 3\nlook TBKr\nwait 9223372036854500\nshow\n",
+        {"TBKr shown=1 picture=TBKor interactable=1", "time 3.000"}, false,
+        {"line 1: wait 9223372036854774: the game clock would come within 5 minutes of its end; nothing was run",
+         "line 5: wait 9223372036854500: the game clock would come within 5 minutes of its end; nothing was run"},
+        2},
+    ScriptCase{"NewGameAtTheLastWaitComesUp",
+        "wait 9223372036854470\ntap hazimekara\nwait 3\nlook TBKr\nwait 60\n",
+        {"TBKr shown=1 picture=TBKor interactable=1"}, true,
+        {"line 5: wait 60: the game clock would come within 5 minutes of its end; nothing was run"}, 2},
     ScriptCase{"LogEmptiesAsItIsRead",
         "tap hazimekara\nlog\nlog\nget sixyoki\n",
         {"sound TAIm01audio play TAIm01audio", "sound TAIm02audio play TAIm02audio", "sixyoki=0"}, true, {}, 0},
@@ -253,10 +266,11 @@ TEST_F(HostTest, InteractiveDrawsTheScreen) {
     EXPECT_EQ(r.status, 0) << r.err;
     // The first screen comes before the clock is read; later ones show whatever time it is.
     EXPECT_TRUE(inOrder({"time 0.000", "ga0: F01", "tappable: hKOUKOU hazimekara SNS ReviewBO TBK",
-                         "refused: start is not interactable", "ga0: F01",
-                         "tappable: hKOUKOU hazimekara SNS ReviewBO TBK", "sixyoki=0"},
+                         "refused: start is not interactable", "sixyoki=0"},
                         r.out));
     EXPECT_EQ(r.out.find("HINT1="), std::string::npos);
+    // The refused tap changed nothing: no screen after it.
+    EXPECT_NE(r.out.find("refused: start is not interactable\nsixyoki=0\n"), std::string::npos) << r.out;
 }
 
 // Typed lines have no number worth naming: a refusal gives its reason alone, on one line.
@@ -281,15 +295,18 @@ TEST_F(HostTest, RefusalsQuoteAShortPiece) {
         std::string err;
     };
     const std::vector<Case> cases = {
-        {"get " + std::string(10 << 20, 'a'), "unknown field \"" + a32 + "…\""},
+        {"get " + std::string(1000, 'a'), "unknown field \"" + a32 + "…\""},
         {"get " + a32, "unknown field \"" + a32 + "\""},
+        // Longer than any command: refused whole, quoting its beginning.
+        {"get " + std::string(10 << 20, 'a'),
+         "line too long: no command is longer than 1024 bytes (\"get " + std::string(28, 'a') + "…\")"},
         {"look " + kana, "unknown object \"" + kana16 + "…\""},
         {"tap " + emoji, "unknown object \"" + emoji.substr(0, 31) + "…\""},
         {std::string(100, 'x'), "unknown command \"" + std::string(32, 'x') + "…\""},
         {"net " + kana, "net takes off, carrier or local, not \"" + kana16 + "…\""},
         {"wait " + a32 + "b", "wait takes a number of seconds such as 2.5, not \"" + a32 + "…\""},
         {"wait " + std::string(40, '9'),
-         "wait " + std::string(32, '9') + "…: the game clock would pass its end; nothing was run"},
+         "wait " + std::string(32, '9') + "…: the game clock would come within 5 minutes of its end; nothing was run"},
     };
     std::string input;
     std::vector<std::string> want;
@@ -303,6 +320,160 @@ TEST_F(HostTest, RefusalsQuoteAShortPiece) {
     ASSERT_LT(r.err.size(), 4096u) << r.err.substr(0, 4096);
     EXPECT_EQ(lines(r.err), want);
     EXPECT_EQ(r.out, "");
+}
+
+// A refused line changes nothing and prints only its reason (on standard error, or a refused
+// tap's answer on the output): no screen after it, no step, no ad.
+struct Refusal {
+    std::string setup;  // the line before it
+    std::string line;
+    std::string err;  // the reason, without a script's "line N: "
+    std::string out;  // what the output shows for it
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.setup << " / " << mansion::excerpt(r.line); }
+
+const std::vector<Refusal>& refusals() {
+    static const std::vector<Refusal> rows = {
+        {"", "tap start", "", "refused: start is not interactable\n"},
+        {"", "tap TBKr", "", "refused: TBKr is hidden\n"},
+        {"pause", "tap hazimekara", "", "refused: the game is paused\n"},
+        {"", "tap nope", "unknown object \"nope\"", ""},
+        {"", "tap", "usage: tap NAME", ""},
+        {"", "wait soon", "wait takes a number of seconds such as 2.5, not \"soon\"", ""},
+        {"", "wait 9223372036854774",
+         "wait 9223372036854774: the game clock would come within 5 minutes of its end; nothing was run", ""},
+        {"", "resume", "resume: the game is not paused", ""},
+        {"pause", "pause", "pause: the game is paused already", ""},
+        {"pause", "resume now", "usage: resume", ""},
+        {"", "foo", "unknown command \"foo\"", ""},
+        {"", "net wifi", "net takes off, carrier or local, not \"wifi\"", ""},
+        {"", "tap " + std::string(2000, 'x'),
+         "line too long: no command is longer than 1024 bytes (\"tap " + std::string(28, 'x') + "…\")", ""},
+    };
+    return rows;
+}
+
+class HostRefusal : public HostTest, public ::testing::WithParamInterface<Refusal> {};
+
+// In a script the screen and the log after the line are as they were before it.
+TEST_P(HostRefusal, InAScriptChangesNothing) {
+    const Refusal& c = GetParam();
+    HostRun r = script(c.setup + "\nlog\nget sixyoki\nshow\n" + c.line + "\nshow\nlog\n");
+    EXPECT_EQ(r.status, c.err.empty() ? 0 : 2);
+    EXPECT_EQ(r.err, c.err.empty() ? "" : "line 5: " + c.err + "\n");
+    const size_t marker = r.out.find("sixyoki=0\n");
+    ASSERT_NE(marker, std::string::npos) << r.out;
+    const std::string rest = r.out.substr(marker + 10);
+    ASSERT_GE(rest.size(), c.out.size());
+    const size_t screen = (rest.size() - c.out.size()) / 2;
+    EXPECT_EQ(rest.substr(0, 5), "time ") << rest;
+    EXPECT_EQ(rest.substr(screen, c.out.size()), c.out) << rest;
+    EXPECT_EQ(rest.substr(0, screen), rest.substr(screen + c.out.size())) << "the screen or the log changed:\n" << rest;
+}
+
+// Played line by line, nothing follows the reason: no screen, no event.
+TEST_P(HostRefusal, WhilePlayingPrintsOnlyTheReason) {
+    const Refusal& c = GetParam();
+    HostRun r = run({"--memory"}, c.setup + "\nget sixyoki\n" + c.line + "\nget HINT1\nquit\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, c.err.empty() ? "" : c.err + "\n");
+    const size_t from = r.out.find("sixyoki=0\n"), to = r.out.find("HINT1=0\n");
+    ASSERT_NE(from, std::string::npos) << r.out;
+    ASSERT_NE(to, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.substr(from + 10, to - from - 10), c.out) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, HostRefusal, ::testing::ValuesIn(refusals()));
+
+// Whether every line of `text` shows as it is: no control byte, no broken UTF-8.
+::testing::AssertionResult printable(const std::string& text) {
+    for (const auto& l : lines(text))
+        if (mansion::visible(l) != l) return ::testing::AssertionFailure() << "raw bytes in " << mansion::visible(l);
+    return ::testing::AssertionSuccess();
+}
+
+// Lines that would drive the terminal (retitle it, clear it, ring it) are quoted with their bytes
+// shown as escapes, from a script and from a pipe alike.
+TEST_F(HostTest, RefusalsShowControlBytesAsEscapes) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"tap \x1b]2;PWNED\x07", "unknown object \"\\x1b]2;PWNED\\x07\""},
+        {"\x1b[2J\x1b[H", "unknown command \"\\x1b[2J\\x1b[H\""},
+        {"get a\rb", "unknown field \"a\\x0db\""},
+        {std::string("look a\0b", 8), "unknown object \"a\\x00b\""},
+        {"net \x7f", "net takes off, carrier or local, not \"\\x7f\""},
+        {"wait 1\x08\x08", "wait takes a number of seconds such as 2.5, not \"1\\x08\\x08\""},
+        {"tap \xff\xc3(", "unknown object \"\\xff\\xc3(\""},
+        {"tap \xc2\x9b"
+         "2J",
+         "unknown object \"\\xc2\\x9b2J\""},
+    };
+    std::string input;
+    std::vector<std::string> typed, scripted;
+    for (const auto& [line, err] : cases) {
+        input += line + "\n";
+        typed.push_back(err);
+        scripted.push_back("line " + std::to_string(scripted.size() + 1) + ": " + err);
+    }
+    HostRun fromScript = script(input);
+    EXPECT_EQ(lines(fromScript.err), scripted);
+    EXPECT_EQ(fromScript.out, "");
+    HostRun fromPipe = run({"--memory"}, input);
+    EXPECT_EQ(lines(fromPipe.err), typed);
+    EXPECT_TRUE(printable(fromPipe.out));
+}
+
+// File names and option values are outside input too.
+TEST_F(HostTest, CommandLineQuotesShowControlBytesAsEscapes) {
+    writeFile(dir_ / "file", "");
+    const std::string bad = "x\x1b]2;PWNED\x07";
+    struct Case {
+        std::vector<std::string> args;
+        std::string errHas;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {{"--" + bad}, "unknown argument \"--x\\x1b]2;PWNED\\x07\"", 2},
+        {{"--memory", "--script", (dir_ / bad).string()}, (dir_ / "x\\x1b]2;PWNED\\x07").string() + ": cannot read", 1},
+        {{"--save", (dir_ / "file" / bad).string(), "--script", "-"},
+         (dir_ / "file" / "x\\x1b]2;PWNED\\x07").string(),
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.errHas);
+        HostRun r = run(c.args, "");
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_NE(r.err.find(c.errHas), std::string::npos) << mansion::visible(r.err);
+        EXPECT_TRUE(printable(r.err));
+    }
+}
+
+// --help and help fit a terminal of 80 columns, row by row.
+TEST_F(HostTest, HelpFitsEightyColumns) {
+    HostRun options = run({"--help"}, "");
+    HostRun commands = script("help\n");
+    for (const HostRun* r : {&options, &commands}) {
+        EXPECT_EQ(r->status, 0) << r->err;
+        EXPECT_GT(lines(r->out).size(), 10u) << r->out;
+        for (const auto& l : lines(r->out)) EXPECT_LE(mansion::displayWidth(l), 80u) << l;
+    }
+    // The commands' rows are the same in both.
+    EXPECT_NE(options.out.find(commands.out), std::string::npos) << options.out;
+}
+
+// A comment or a blank line is no command, however long; a long line with a command is refused
+// whole, from a script and from a pipe alike.
+TEST_F(HostTest, LongLinesOfNoCommandAreSkipped) {
+    const std::string input = "# " + std::string(5000, 'x') + "\n" + std::string(5000, ' ') + "\nget sixyoki\n  tap " +
+                              std::string(5000, 'y') + "\n";
+    const std::string refusal =
+        "line too long: no command is longer than 1024 bytes (\"tap " + std::string(28, 'y') + "…\")";
+    HostRun fromScript = script(input);
+    EXPECT_EQ(fromScript.out, "sixyoki=0\n");
+    EXPECT_EQ(fromScript.err, "line 4: " + refusal + "\n");
+    HostRun fromPipe = run({"--memory"}, input);
+    EXPECT_TRUE(inOrder({"sixyoki=0"}, fromPipe.out));
+    EXPECT_EQ(fromPipe.err, refusal + "\n");
 }
 
 // ---- the command line ----
@@ -389,6 +560,29 @@ TEST_F(HostTest, InstalledGameStartsFromItsPrefix) {
                     {{"MANSION_SCENE_DIR", std::nullopt}}, prefix / "bin" / "mansion");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(lines(r.out), (std::vector<std::string>{"TBKr shown=1 picture=TBKor interactable=1"}));
+}
+
+// The benchmarks are built with the tests: a folder configured with both, then without the
+// tests, no longer asks for Google Benchmark, and turning the tests on again brings them back.
+TEST_F(HostTest, BenchmarksFollowTheTestsSwitch) {
+    const fs::path build = dir_ / "configured";
+    auto configure = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), {"-S", MANSION_SOURCE_DIR, "-B", build.string()});
+        return run(more, "", {}, MANSION_CMAKE);
+    };
+    auto benchInCache = [&] {
+        const std::string cache = readFile(build / "CMakeCache.txt");
+        return cache.find("\nMANSION_BENCH:BOOL=ON\n") != std::string::npos;
+    };
+    HostRun both = configure({"-DBUILD_TESTING=ON", "-DMANSION_BENCH=ON"});
+    ASSERT_EQ(both.status, 0) << both.out << both.err;
+    EXPECT_TRUE(benchInCache());
+    HostRun game = configure({"-DBUILD_TESTING=OFF", "-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON"});
+    EXPECT_EQ(game.status, 0) << game.out << game.err;
+    EXPECT_FALSE(benchInCache());
+    HostRun again = configure({"-DBUILD_TESTING=ON", "-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=OFF"});
+    EXPECT_EQ(again.status, 0) << again.out << again.err;
+    EXPECT_TRUE(benchInCache());
 }
 
 // ---- the save file ----
@@ -547,6 +741,7 @@ TEST(ReplayMatch, NamesTheFirstLineThatDiverges) {
 
 // A replay is a host script; each "#> " line is a line the commands before it print, and a
 // "#..." line lets the commands before it print anything (a log whose sounds are not the point).
+// A "#! " line is a line the commands before it print on standard error (the run then ends with 2).
 // "#save KEY VALUE" lines seed a save file that the replay then plays on instead of memory, and a
 // "#relaunch" line starts the game again on that save (its expected lines follow it). A replay
 // with a relaunch and no seeded keys starts from no save file at all: a first launch.
@@ -562,6 +757,7 @@ TEST_F(HostTest, Replays) {
         struct Launch {
             std::string script;
             std::vector<Want> want;
+            std::vector<std::string> errors;
         };
         std::vector<Launch> launches(1);
         std::map<std::string, int32_t> saved;
@@ -581,6 +777,7 @@ TEST_F(HostTest, Replays) {
             }
             if (l.rfind("#> ", 0) == 0) launches.back().want.push_back({l.substr(3), number});
             if (l == "#...") launches.back().want.push_back({std::nullopt, number});
+            if (l.rfind("#! ", 0) == 0) launches.back().errors.push_back(l.substr(3));
             launches.back().script += l + "\n";
         }
         std::vector<std::string> args{"--memory"};
@@ -592,8 +789,8 @@ TEST_F(HostTest, Replays) {
         for (size_t n = 0; n < launches.size(); ++n) {
             SCOPED_TRACE("launch " + std::to_string(n + 1));
             HostRun r = script(launches[n].script, args);
-            EXPECT_EQ(r.status, 0);
-            EXPECT_EQ(r.err, "");
+            EXPECT_EQ(r.status, launches[n].errors.empty() ? 0 : 2);
+            EXPECT_EQ(lines(r.err), launches[n].errors);
             const auto diverges = divergence(launches[n].want, lines(r.out));
             EXPECT_FALSE(diverges) << *diverges << "\noutput:\n" << r.out;
         }

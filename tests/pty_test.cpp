@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/sqlite_preferences.h"
+#include "platform/text.h"
 #include "tests/child_process.h"
 #include "tests/test_support.h"
 
@@ -289,6 +290,32 @@ protected:
         ASSERT_EQ(::write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
     }
 
+    // Keys too many for the terminal to hold at once, as a paste brings them: written as the host
+    // takes them, reading what it prints meanwhile. False if the host stops taking them.
+    bool paste(const std::string& keys) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        size_t written = 0;
+        while (written < keys.size()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            pollfd p{master_, POLLIN | POLLOUT, 0};
+            if (::poll(&p, 1, 100) <= 0) continue;
+            if (p.revents & POLLIN) {
+                char buf[4096];
+                const ssize_t n = ::read(master_, buf, sizeof buf);
+                if (n <= 0) return false;
+                screen_.feed(std::string(buf, static_cast<size_t>(n)));
+                for (ssize_t i = 0; i < n; ++i)
+                    if (buf[i] != '\r') seen_ += buf[i];
+            }
+            if (p.revents & POLLOUT) {
+                // A little at a time, so that the write never waits for the host.
+                const ssize_t n = ::write(master_, keys.data() + written, std::min<size_t>(keys.size() - written, 256));
+                if (n > 0) written += static_cast<size_t>(n);
+            }
+        }
+        return true;
+    }
+
     // The header of a block the game's timed steps print ("[0.901]"), after `from`.
     bool waitForTimedBlock(size_t from) {
         return waitUntil([&] {
@@ -332,21 +359,79 @@ TEST_F(PtyHost, TypingSurvivesTheGamesOutput) {
         EXPECT_EQ(shown.find(piece), std::string::npos) << piece << " in\n" << shown;
 }
 
-// A refusal comes out as one line under the typed one, with no line number, and the next line
-// is typed as usual.
+// A refusal comes out as one line under the typed one, with no line number and no screen after
+// it, and the next line is typed as usual.
 TEST_F(PtyHost, RefusalIsOneLine) {
     start();
-    type("get zzz\r");
-    ASSERT_TRUE(waitForLine("unknown field \"zzz\"")) << screen_.text();
+    const std::pair<std::string, std::string> refusals[] = {{"get zzz", "unknown field \"zzz\""},
+                                                            {"tap start", "refused: start is not interactable"},
+                                                            {"resume", "resume: the game is not paused"}};
+    for (const auto& [line, reason] : refusals) {
+        type(line + "\r");
+        ASSERT_TRUE(waitForLine(reason)) << screen_.text();
+    }
     type("get sixyoki\r");
     ASSERT_TRUE(waitForLine("sixyoki=0")) << screen_.text();
     const std::vector<std::string> shown = screen_.lines();
-    const auto typed = std::find(shown.begin(), shown.end(), "> get zzz");
-    ASSERT_NE(typed, shown.end()) << screen_.text();
-    ASSERT_LT(typed + 2, shown.end()) << screen_.text();
-    EXPECT_EQ(typed[1], "unknown field \"zzz\"") << screen_.text();
-    EXPECT_EQ(typed[2], "> get sixyoki") << screen_.text();
+    for (size_t k = 0; k < std::size(refusals); ++k) {
+        const auto typed = std::find(shown.begin(), shown.end(), "> " + refusals[k].first);
+        ASSERT_NE(typed, shown.end()) << screen_.text();
+        ASSERT_LT(typed + 2, shown.end()) << screen_.text();
+        EXPECT_EQ(typed[1], refusals[k].second) << screen_.text();
+        const std::string next = k + 1 < std::size(refusals) ? refusals[k + 1].first : "get sixyoki";
+        EXPECT_EQ(typed[2], "> " + next) << screen_.text();
+    }
     EXPECT_EQ(seen_.find("line "), std::string::npos) << seen_;
+}
+
+// Control bytes typed into the line (quoted with Ctrl-V, so that the editor takes them as text)
+// come back in the refusal as visible escapes: nothing the line holds can retitle, clear or ring
+// the terminal. Bytes that start no character never reach the line. Enter and Ctrl-@ are the
+// editor's own keys here, so a CR or a NUL cannot be typed into a line.
+TEST_F(PtyHost, TypedControlBytesShowAsEscapes) {
+    start();
+    const size_t mark = seen_.size();
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap \x16\x1b]2;PWNED\x16\x07\r", "unknown object \"\\x1b]2;PWNED\\x07\""},
+        {"get a\x16\x7f"
+         "b\x16\x01\r",
+         "unknown field \"a\\x7fb\\x01\""},
+        {"\x16\x1b[2J\r", "unknown command \"\\x1b[2J\""},
+        {"look \xff\xc3(x\r", "unknown object \"(x\""},
+    };
+    for (const auto& [keys, refusal] : cases) {
+        type(keys);
+        EXPECT_TRUE(waitForLine(refusal)) << refusal << " in\n" << screen_.text();
+    }
+    // What the host wrote: the editor's cursor moves and erases, and nothing else of its own.
+    const std::string written = seen_.substr(mark);
+    for (size_t at = written.find('\x1b'); at != std::string::npos; at = written.find('\x1b', at + 1))
+        EXPECT_EQ(written.compare(at, 2, "\x1b["), 0) << mansion::visible(written.substr(at, 16));
+    EXPECT_EQ(written.find('\x07'), std::string::npos) << mansion::visible(written);
+    EXPECT_EQ(written.find('\xff'), std::string::npos) << mansion::visible(written);
+}
+
+// A line of a megabyte pasted by mistake is refused as too long, and the game goes on taking lines.
+TEST_F(PtyHost, LongPasteIsRefusedAndTheGameGoesOn) {
+    start();
+    ASSERT_TRUE(paste("tap " + std::string(1 << 20, 'a') + "\r")) << "the host stopped taking keys";
+    EXPECT_TRUE(
+        waitFor("\nline too long: no command is longer than 1024 bytes (\"tap " + std::string(28, 'a') + "…\")\n"))
+        << screen_.text().substr(0, 4000);
+    type("get sixyoki\r");
+    EXPECT_TRUE(waitForLine("sixyoki=0")) << screen_.text().substr(0, 4000);
+}
+
+// A paste of many lines runs them all, one after another, as a pipe's lines run.
+TEST_F(PtyHost, PastedLinesRunInTurn) {
+    start();
+    ASSERT_TRUE(paste("get sixyoki\rget HINT1\rfoo\rget HINT2\r"));
+    EXPECT_TRUE(waitForLine("HINT2=0")) << screen_.text();
+    const std::vector<std::string> shown = screen_.lines();
+    const auto first = std::find(shown.begin(), shown.end(), "sixyoki=0");
+    ASSERT_NE(first, shown.end()) << screen_.text();
+    EXPECT_NE(std::find(first, shown.end(), "HINT1=0"), shown.end()) << screen_.text();
+    EXPECT_NE(std::find(first, shown.end(), "unknown command \"foo\""), shown.end()) << screen_.text();
 }
 
 // Arrow keys move in the line and walk the history instead of reaching the game as text.

@@ -124,5 +124,26 @@ TEST(Scheduler, TimePastTheClocksEndIsRefusedAndNothingRuns) {
     EXPECT_EQ(t.s.now(), end);
 }
 
+// A wait keeps room at the clock's end: the longest it may be leaves kEndRoomMs, so a step the
+// steps then due issue still falls due within the clock and runs.
+TEST(Scheduler, WaitsLeaveRoomAtTheClocksEnd) {
+    constexpr int64_t last = Scheduler::kEndMs - Scheduler::kEndRoomMs;
+    Traced t;
+    t.s.advanceTo(1000);
+    EXPECT_TRUE(t.s.canWait(last - 1000));
+    EXPECT_FALSE(t.s.canWait(last - 999));
+    EXPECT_FALSE(t.s.canWait(Scheduler::kEndMs));
+    t.hooks["first"] = [&] { t.s.laterMs("next", Scheduler::kEndRoomMs - 1); };
+    t.s.laterMs("first", last - 1000);
+    ASSERT_TRUE(t.s.advanceBy(last - 1000));
+    EXPECT_EQ(t.s.snapshot(), (std::multimap<int64_t, std::string>{{Scheduler::kEndMs - 1, "next"}}));
+    EXPECT_FALSE(t.s.canWait(1));
+    EXPECT_TRUE(t.s.canWait(0));
+    // Time itself may still run on to the end, and what was issued runs there.
+    EXPECT_TRUE(t.s.advanceBy(Scheduler::kEndRoomMs));
+    EXPECT_EQ(t.trace, (std::vector<std::string>{"first@" + std::to_string(last),
+                                                 "next@" + std::to_string(Scheduler::kEndMs - 1)}));
+}
+
 }  // namespace
 }  // namespace mansion
