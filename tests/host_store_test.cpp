@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 namespace mansion {
 namespace {
 
+using testing::folderBytes;
+
 #ifdef MANSION_HOST
 
 using testing::PipedRun;
@@ -169,15 +171,6 @@ TEST_F(HostStore, AFirstSaveThatCannotBeMadeIsReportedAsAFailedSave) {
     EXPECT_NO_THROW(SqlitePreferences::open(file_.string()));
 }
 
-std::map<std::string, std::string> snapshot(const fs::path& dir) {
-    std::map<std::string, std::string> out;
-    for (const auto& e : fs::directory_iterator(dir)) {
-        std::ifstream in(e.path(), std::ios::binary);
-        out[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    return out;
-}
-
 // A save with progress, cut short by a byte as a partial copy leaves it, or with a byte of a key
 // changed as a failing disk leaves it: the game names the file and the damage, and stops; the
 // file and its folder stay as they were.
@@ -185,7 +178,7 @@ TEST_F(HostStore, ADamagedSaveIsRefusedAndLeftAlone) {
     const PipedRun made =
         runPiped({"--save", file_.string(), "--script", "-"}, scriptOf(savingRounds(2)), dir_ / "data");
     ASSERT_EQ(made.status, 0) << made.err;
-    const std::string whole = snapshot(dir_).at("progress.db");
+    const std::string whole = folderBytes(dir_).at("progress.db");
     const size_t key = whole.find("sixyoki");
     ASSERT_NE(key, std::string::npos);
     std::string garbled = whole;
@@ -201,14 +194,14 @@ TEST_F(HostStore, ADamagedSaveIsRefusedAndLeftAlone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::ofstream(file_, std::ios::binary | std::ios::trunc) << c.bytes;
-        const auto before = snapshot(dir_);
+        const auto before = folderBytes(dir_);
         const PipedRun r = runPiped({"--save", file_.string(), "--script", "-"}, "get sixyoki\n", dir_ / "data");
         EXPECT_EQ(r.status, 1) << r.err;
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err.rfind("mansion: " + file_.string() + ": ", 0), 0u) << r.err;
         EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-        EXPECT_EQ(snapshot(dir_), before);
+        EXPECT_EQ(folderBytes(dir_), before);
     }
 }
 

@@ -23,21 +23,9 @@ namespace fs = std::filesystem;
 namespace mansion {
 namespace {
 
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::map<std::string, std::string> snapshot(const fs::path& dir) {
-    std::map<std::string, std::string> out;
-    for (const auto& e : fs::directory_iterator(dir)) out[e.path().filename().string()] = readBytes(e.path());
-    return out;
-}
+using testing::folderBytes;
+using testing::readBytes;
+using testing::writeBytes;
 
 class SaveDamage : public ::testing::Test {
 protected:
@@ -84,7 +72,7 @@ protected:
         fs::create_directory(dir);
         const fs::path file = dir / "progress.db";
         writeBytes(file, bytes);
-        const auto before = snapshot(dir);
+        const auto before = folderBytes(dir);
         try {
             auto store = SqlitePreferences::open(file.string());
             ++opened_;
@@ -93,7 +81,7 @@ protected:
             ++refused_;
             const std::string msg = e.what();
             EXPECT_EQ(msg.rfind(file.string() + ": ", 0), 0u) << msg;
-            EXPECT_EQ(snapshot(dir), before) << msg;  // not a byte changed, nothing new beside it
+            EXPECT_EQ(folderBytes(dir), before) << msg;  // not a byte changed, nothing new beside it
         }
         fs::remove_all(dir);
     }

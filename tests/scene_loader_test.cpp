@@ -421,10 +421,7 @@ TEST(SceneInstall, ASceneFileEditedAfterTheBuildInstallsAsTheBuildMadeIt) {
     auto run = [&](const std::string& args) {
         return std::system((cmake + " " + args + " >>'" + log + "' 2>&1").c_str());
     };
-    auto read = [](const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
+    const auto read = testing::readBytes;
     ASSERT_EQ(run("-S '" + src.string() + "' -B '" + build.string() + "' -DBUILD_TESTING=OFF -DMANSION_BENCH=OFF"), 0)
         << read(log);
 

@@ -26,6 +26,10 @@ using mansion::StoreError;
 
 namespace {
 
+using mansion::testing::folderBytes;
+using mansion::testing::readBytes;
+using mansion::testing::writeBytes;
+
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
@@ -84,16 +88,6 @@ private:
     sqlite3* db_ = nullptr;
     bool owned_ = true;
 };
-
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 std::set<std::string> listing(const fs::path& dir) {
     std::set<std::string> names;
@@ -428,14 +422,6 @@ std::string refusalOf(const fs::path& target, bool asAnotherUser, const std::vec
     return msg == "opened" ? "" : msg;
 }
 
-// Every file under `dir` with its bytes (folders as a marker).
-std::map<std::string, std::string> snapshot(const fs::path& dir) {
-    std::map<std::string, std::string> out;
-    for (const auto& e : fs::recursive_directory_iterator(dir))
-        out[e.path().string()] = e.is_regular_file() ? readBytes(e.path()) : "<folder>";
-    return out;
-}
-
 TEST_F(SqlitePreferencesTest, RefusesFilesThatAreNotReadableProgress) {
     std::string noise(4096, '\0');
     for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
@@ -624,7 +610,7 @@ TEST_F(SqlitePreferencesTest, RefusesFilesThatAreNotReadableProgress) {
         for (const char* scratch : {".scratch", ".scratch-journal", ".scratch-wal"})
             fs::remove(made.string() + scratch);
         const fs::path target = c.underAFile ? made / "progress.db" : made;
-        const auto before = snapshot(dir_);
+        const auto before = folderBytes(dir_);
 
         const std::string msg = refusalOf(target, c.asAnotherUser, c.keys);
         ASSERT_FALSE(msg.empty()) << "opened";
@@ -632,7 +618,7 @@ TEST_F(SqlitePreferencesTest, RefusesFilesThatAreNotReadableProgress) {
         EXPECT_NE(msg.find(c.reason), std::string::npos) << msg;
         EXPECT_EQ(msg.find('\x1b'), std::string::npos) << msg;
         EXPECT_LT(msg.size(), 300u) << msg;
-        EXPECT_EQ(snapshot(dir_), before);  // no byte changed, no journal, log or new file left behind
+        EXPECT_EQ(folderBytes(dir_), before);  // no byte changed, no journal, log or new file left behind
     }
 }
 
@@ -641,7 +627,7 @@ TEST_F(SqlitePreferencesTest, SecondCopyOnTheSameFileIsRefused) {
     auto first = openStore(file());
     first->setInt("a", 1);
     first->flush();
-    const auto before = snapshot(dir_);
+    const auto before = folderBytes(dir_);
     try {
         openStore(file());
         ADD_FAILURE() << "opened twice";
@@ -650,7 +636,7 @@ TEST_F(SqlitePreferencesTest, SecondCopyOnTheSameFileIsRefused) {
         EXPECT_NE(msg.find(file().string()), std::string::npos) << msg;
         EXPECT_NE(msg.find("in use by another copy of the game"), std::string::npos) << msg;
     }
-    EXPECT_EQ(snapshot(dir_), before);
+    EXPECT_EQ(folderBytes(dir_), before);
     first->setInt("a", 2);
     first->flush();
     first.reset();
@@ -797,7 +783,7 @@ TEST_F(SqlitePreferencesTest, AFoldStoppedPartWayOpensFromItsLog) {
             std::string cut = after.substr(0, pages * 1024 + (pages % 2 ? 0 : 100));
             writeBytes(file(), cut);
             if (!l.log.empty()) writeBytes(file().string() + "-wal", l.log);
-            const auto was = snapshot(dir_);
+            const auto was = folderBytes(dir_);
             try {
                 auto store = openStore(file(), keys);
                 EXPECT_TRUE(l.opens);
@@ -806,7 +792,7 @@ TEST_F(SqlitePreferencesTest, AFoldStoppedPartWayOpensFromItsLog) {
             } catch (const StoreError& e) {
                 EXPECT_FALSE(l.opens) << e.what();
                 EXPECT_NE(std::string(e.what()).find("it is cut short"), std::string::npos) << e.what();
-                EXPECT_EQ(snapshot(dir_), was);
+                EXPECT_EQ(folderBytes(dir_), was);
             }
             for (const auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
         }

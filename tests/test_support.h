@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +40,26 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// A file's bytes, and a file made to hold exactly `bytes`.
+inline std::string readBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void writeBytes(const std::filesystem::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// Every file under `dir`, by its path below it, with its bytes (folders as a marker): two of them
+// equal show that nothing was changed or left beside a file.
+inline std::map<std::string, std::string> folderBytes(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+        out[e.path().lexically_relative(dir).string()] = e.is_regular_file() ? readBytes(e.path()) : "<folder>";
+    return out;
+}
 
 // The game's own scene files as text, with optional extra scene lines loaded last.
 inline std::vector<SceneSource> sceneSources(const std::string& extra = {}) {
