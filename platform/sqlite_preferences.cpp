@@ -181,12 +181,19 @@ std::string shorterThanAHeader(const std::string& file) {
 // in the log beside it. A copy cut short drops the last bytes, which SQLite would read as zeros
 // (a key's text gone, a value changed); a fold that a kill stopped leaves the file short too, but
 // its log holds every page the file lacks.
-std::string shortfall(const std::string& file) {
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(file, ec);
+// Read through SQLite's own handle: on Linux, closing any other descriptor of the file would drop
+// the locks that keep a second copy of the game out.
+std::string shortfall(sqlite3* db, const std::string& file) {
+    sqlite3_file* handle = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &handle) != SQLITE_OK || handle == nullptr ||
+        handle->pMethods == nullptr)
+        return {};
+    sqlite3_int64 fileSize = 0;
     unsigned char head[100];
-    std::ifstream in(file, std::ios::binary);
-    if (ec || !in.read(reinterpret_cast<char*>(head), sizeof head)) return {};
+    if (handle->pMethods->xFileSize(handle, &fileSize) != SQLITE_OK ||
+        handle->pMethods->xRead(handle, head, sizeof head, 0) != SQLITE_OK)
+        return {};
+    const auto size = static_cast<std::uintmax_t>(fileSize);
     uint32_t pageSize = uint32_t{head[16]} << 8 | head[17];
     if (pageSize == 1) pageSize = 65536;
     uint32_t pages = bigEndian32(head + 28);
@@ -249,7 +256,7 @@ Inspection inspect(sqlite3* db, const Whole* whole = nullptr) {
     // Once SQLite has read the file, and rolled back what a stopped transaction left; a file cut
     // short may have failed that read.
     const std::string cut =
-        whole != nullptr && !whole->file.empty() && !inUse(rc) ? shortfall(whole->file) : std::string();
+        whole != nullptr && !whole->file.empty() && !inUse(rc) ? shortfall(db, whole->file) : std::string();
     if (rc != SQLITE_ROW) return cut.empty() ? failed(rc, kHeader) : refuse(cut);
     const int version = sqlite3_column_int(s.get(), 0);
 

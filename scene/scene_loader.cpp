@@ -654,6 +654,10 @@ void loadScene(GameDirector& director, const std::vector<SceneSource>& sources) 
 std::vector<SceneSource> readSceneFiles(const std::vector<std::filesystem::path>& files) {
     std::vector<SceneSource> sources;
     for (const auto& path : files) {
+        // A folder opens as a stream too, of no sensible length.
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+            throw SceneError(visible(path.string()) + ": cannot read the scene file (not a file)");
         std::ifstream in(path, std::ios::binary | std::ios::ate);
         if (!in) throw SceneError(visible(path.string()) + ": cannot read the scene file");
         std::string text(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
@@ -689,12 +693,20 @@ std::vector<std::filesystem::path> sceneFilesIn(const std::filesystem::path& dir
     std::vector<fs::path> files;
     std::error_code ec;
     // Rooms keep their scene files in sub-folders (scene/rooms/).
-    for (const auto& e : fs::recursive_directory_iterator(dir, ec))
-        if (e.is_regular_file() && e.path().extension() == ".scene") files.push_back(e.path());
-    if (ec) throw SceneError(dir.string() + ": cannot read the scene folder (" + ec.message() + ")");
-    if (files.empty()) throw SceneError(dir.string() + ": no scene files in the scene folder");
+    for (const auto& e : fs::recursive_directory_iterator(dir, ec)) {
+        if (e.path().extension() != ".scene") continue;
+        // A link that leads nowhere, or round in a loop, is a scene file that cannot be read.
+        std::error_code fe;
+        if (e.is_regular_file(fe)) files.push_back(e.path());
+        if (fe) throw SceneError(visible(e.path().string()) + ": cannot read the scene file (" + fe.message() + ")");
+    }
+    if (ec) throw SceneError(visible(dir.string()) + ": cannot read the scene folder (" + ec.message() + ")");
+    if (files.empty()) throw SceneError(visible(dir.string()) + ": no scene files in the scene folder");
     std::sort(files.begin(), files.end());
-    if (fs::is_regular_file(dir / kSceneManifest, ec)) files.insert(files.begin(), dir / kSceneManifest);
+    // Anything by the manifest's name is taken for it, so that one in the wrong shape is refused
+    // rather than read as none.
+    const fs::path manifest = dir / kSceneManifest;
+    if (fs::exists(fs::symlink_status(manifest, ec))) files.insert(files.begin(), manifest);
     return files;
 }
 

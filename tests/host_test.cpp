@@ -626,16 +626,23 @@ TEST_F(HostTest, UnusableSaveFileIsRefusedAndLeftAlone) {
 // A game already running on the save holds it: a second copy says so, names it and stops.
 TEST_F(HostTest, SecondCopyOnTheSameSaveIsRefused) {
     const fs::path file = dir_ / "progress.db";
-    auto running = mansion::SqlitePreferences::open(file.string());
-    running->setInt("sixyoki", 1);
-    running->flush();
-    HostRun r = run({"--save", file.string(), "--script", "-"}, "tap hazimekara\n");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find(file.string() + ": the file is in use by another copy of the game"), std::string::npos)
-        << r.err;
-    running->setInt("sixyoki", 0);
-    EXPECT_NO_THROW(running->flush());
+    mansion::SqlitePreferences::open(file.string())->setInt("sixyoki", 1);  // a save with progress
+    // The first copy holds the file from its open on: before it has written anything, and after.
+    for (const bool written : {false, true}) {
+        auto running = mansion::SqlitePreferences::open(file.string());
+        if (written) {
+            running->setInt("HINT1", 5);
+            running->flush();
+        }
+        HostRun r = run({"--save", file.string(), "--script", "-"}, "tap hazimekara\n");
+        EXPECT_EQ(r.status, 1) << "written=" << written;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(file.string() + ": the file is in use by another copy of the game"), std::string::npos)
+            << r.err;
+        running->setInt("sixyoki", 0);
+        EXPECT_NO_THROW(running->flush());
+        running->setInt("sixyoki", 1);
+    }
 }
 
 // Codes from an earlier run: a known one restores its item, unknown ones are wiped in the file.

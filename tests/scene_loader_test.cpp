@@ -577,6 +577,50 @@ TEST(SceneLoader, TheStartRoutineBindsEveryAnimationAndSoundPlayer) {
     EXPECT_EQ(place, 9u);
 }
 
+// A scene folder may hold links and folders where files should be: each is refused by its path,
+// never a crash, and a manifest in the wrong shape is not read as none.
+TEST(SceneLoader, WhatIsNoFileIsRefusedByItsPath) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* named;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a link round in a loop", [](const fs::path& d) { fs::create_symlink("x.scene", d / "x.scene"); }, "x.scene",
+         "cannot read the scene file (Too many levels of symbolic links)"},
+        {"a link to nothing", [](const fs::path& d) { fs::create_symlink("/nonexistent", d / "y.scene"); }, "y.scene",
+         "cannot read the scene file (No such file or directory)"},
+        {"a folder for the manifest",
+         [](const fs::path& d) {
+             fs::remove(d / "manifest");
+             fs::create_directory(d / "manifest");
+         },
+         "manifest", "cannot read the scene file (not a file)"},
+        {"a manifest linked to itself",
+         [](const fs::path& d) {
+             fs::remove(d / "manifest");
+             fs::create_symlink("manifest", d / "manifest");
+         },
+         "manifest", "cannot read the scene file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::ScratchDir scratch("mansion-scene-links");
+        const fs::path dir = scratch.path() / "scene";
+        fs::copy(defaultSceneDir(), dir, fs::copy_options::recursive);
+        c.make(dir);
+        std::string message;
+        try {
+            Game g(std::make_unique<MemoryPreferences>(), Settings{}, readSceneFiles(sceneFilesIn(dir)));
+        } catch (const SceneError& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, (dir / c.named).string() + ": " + c.why);
+    }
+}
+
 TEST(SceneLoader, MissingFileIsReported) {
     try {
         Game g(std::make_unique<MemoryPreferences>(), Settings{},
