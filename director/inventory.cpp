@@ -83,6 +83,18 @@ void GameDirector::closeItemCloseUp() {
     onitem = tables::kNoItem;
 }
 
+// A step that gives the rooms back while a close-up is open (report 5's, a room's sequence that
+// ends under a slot's close-up) leaves the close-up live under them, as the game has it. A screen
+// the rooms open over the whole house (the guide book, the battle's prompt, the escape ending)
+// takes it away with its report reader, without giving input back, as the return to the title
+// does: left open, their controls would take taps with the new screen's, and the close-up or the
+// reader would go along into it.
+void GameDirector::leaveCloseUpBehind() {
+    if (!itemgazou->shown() && repDA == 0) return;
+    if (repDA == 1) closeReportReader();
+    closeItemCloseUp();
+}
+
 void GameDirector::itemgousei() {
     boxsentakuC();
     for (int k = 0; k < 7; ++k) {
