@@ -434,7 +434,8 @@ TEST_F(Book, CloseItemInTheMenuClosesTheBookAndGivesInputBack) {
 // A step that gives input back under a close-up (report 5's, which opens the binder) leaves the
 // book in reach with the close-up open. The book takes the close-up away without giving anything
 // back: its controls would take taps with the book's, and closing it under the book once gave the
-// menu and the arrows back over the book's screens. The book's close gives the house back.
+// menu and the arrows back over the book's screens. The item stays in hand; the book's close
+// gives the house back.
 TEST_F(Book, ACloseUpLeftUnderTheRoomsGoesWithTheBook) {
     for (bool reading : {false, true})
         for (int64_t at : {0, 40, 1000, 2600, 3200}) {
@@ -450,6 +451,7 @@ TEST_F(Book, ACloseUpLeftUnderTheRoomsGoesWithTheBook) {
             for (SceneObject* o : {d().itemgazou, d().batu, d().repYOMU, d().TBKr, d().GArYOMU})
                 EXPECT_FALSE(o->shown()) << o->name();
             EXPECT_EQ(d().repDA, 0);
+            EXPECT_EQ(d().onitem, "メモ");  // still in hand
             EXPECT_TRUE(refused("xbatu"));
             EXPECT_TRUE(lockedOut(d()));
             for (int k = 0; k < 7; ++k) EXPECT_FALSE(d().slotButton(k)->interactable()) << k;
