@@ -8,6 +8,7 @@ void GameDirector::wbookON() {
     // Opened again while the last close still comes down (the close gives the book hotspot back at
     // its tap): that close ends first, or its steps would take the new opening's screen down.
     for (Step down : {Step::bookGO5x, Step::bookGO5x2}) runPendingNow(down);
+    leaveCloseUpBehind();
     bokesi();
     playOnce(lightByesaudio);
     MGMG->image().setPicture(MG01A);

@@ -70,17 +70,31 @@ void GameDirector::wbatu() {
 }
 
 void GameDirector::closeItemCloseUp() {
+    hideItemCloseUp();
+    for (size_t k = 0; k < 7; ++k) boxjo[k] = 0;
+    boxsentakuC();
+    onitem = tables::kNoItem;
+}
+
+void GameDirector::hideItemCloseUp() {
     for (SceneObject* o :
          {batu,    batuG,  waku,    itemgazou, repWAKU, repGA,  repLa1,  repTEN2, repLa2, repTEN3, repLa3,
           repTEN4, repLa4, repTEN5, repLa5,    repTEN6, repLa6, repYOMU, ITzen,   IThuta, ITbinU,  sodS})
         o->hide();
     itemDOO = 0;
-    for (size_t k = 0; k < 7; ++k) {
-        boxjo[k] = 0;
-        boxjo2[k] = 0;
-    }
-    boxsentakuC();
-    onitem = tables::kNoItem;
+    for (size_t k = 0; k < 7; ++k) boxjo2[k] = 0;
+}
+
+// A step that gives the rooms back while a close-up is open (report 5's, a room's sequence that
+// ends under a slot's close-up) leaves the close-up live under them, as the game has it. A screen
+// the rooms open over the whole house (the guide book, the battle's prompt, the escape ending)
+// takes it away with its report reader, without giving input back: left open, their controls
+// would take taps with the new screen's, and the close-up or the reader would go along into it.
+// The item in hand stays selected, as it would over the close-up.
+void GameDirector::leaveCloseUpBehind() {
+    if (!itemgazou->shown() && repDA == 0) return;
+    if (repDA == 1) closeReportReader();
+    hideItemCloseUp();
 }
 
 void GameDirector::itemgousei() {

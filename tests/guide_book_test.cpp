@@ -432,26 +432,35 @@ TEST_F(Book, CloseItemInTheMenuClosesTheBookAndGivesInputBack) {
 }
 
 // A step that gives input back under a close-up (report 5's, which opens the binder) leaves the
-// book in reach with the close-up open. The book leaves the close-up's own close button live;
-// closing it under the book used to give the menu and the arrows back over the book's screens.
-TEST_F(Book, ACloseUpClosedUnderTheBookGivesNothingBack) {
-    for (int64_t at : {0, 40, 1000, 2600, 3200}) {
-        SCOPED_TRACE(std::to_string(at) + " ms after the book's tap");
-        launch();
-        d().Theisi3();
-        ASSERT_TRUE(d().batu->shown());
-        ASSERT_TRUE(takes("xbookON"));
-        game->advance(at);
-        ASSERT_TRUE(takes("xbatu"));
-        EXPECT_FALSE(d().batu->shown());
-        EXPECT_TRUE(lockedOut(d()));
-        for (int k = 0; k < 7; ++k) EXPECT_FALSE(d().slotButton(k)->interactable()) << k;
-        game->advance(3200);
-        EXPECT_TRUE(lockedOut(d()));
-        ASSERT_TRUE(takes("xmbookNO4"));
-        EXPECT_TRUE(unlocked(d()));
-        for (int k = 0; k < 7; ++k) EXPECT_TRUE(d().slotButton(k)->interactable()) << k;
-    }
+// book in reach with the close-up open. The book takes the close-up away without giving anything
+// back: its controls would take taps with the book's, and closing it under the book once gave the
+// menu and the arrows back over the book's screens. The item stays in hand; the book's close
+// gives the house back.
+TEST_F(Book, ACloseUpLeftUnderTheRoomsGoesWithTheBook) {
+    for (bool reading : {false, true})
+        for (int64_t at : {0, 40, 1000, 2600, 3200}) {
+            SCOPED_TRACE(std::to_string(at) + " ms after the book's tap" + (reading ? ", the reader open" : ""));
+            launch();
+            d().Theisi3();
+            ASSERT_TRUE(d().batu->shown());
+            if (reading) {
+                ASSERT_TRUE(takes("xrepYOMU"));
+            }
+            ASSERT_TRUE(takes("xbookON"));
+            game->advance(at);
+            for (SceneObject* o : {d().itemgazou, d().batu, d().repYOMU, d().TBKr, d().GArYOMU})
+                EXPECT_FALSE(o->shown()) << o->name();
+            EXPECT_EQ(d().repDA, 0);
+            EXPECT_EQ(d().onitem, "メモ");  // still in hand
+            EXPECT_TRUE(refused("xbatu"));
+            EXPECT_TRUE(lockedOut(d()));
+            for (int k = 0; k < 7; ++k) EXPECT_FALSE(d().slotButton(k)->interactable()) << k;
+            game->advance(3200);
+            EXPECT_TRUE(lockedOut(d()));
+            ASSERT_TRUE(takes("xmbookNO4"));
+            EXPECT_TRUE(unlocked(d()));
+            for (int k = 0; k < 7; ++k) EXPECT_TRUE(d().slotButton(k)->interactable()) << k;
+        }
 }
 
 TEST_F(Book, CloseItemAfterAGameOverHintFadesBackToTheGameOverScreen) {

@@ -339,6 +339,23 @@ TEST(NoTrapSearch, HowToPagesFromTheMenuOverAnOpenCloseUp) {
     EXPECT_FALSE(pagesLive && roomLive) << scriptOf(steps);
 }
 
+// Plays the steps, checking what must hold after every tap and every step its waits run; the first
+// fault found, with `played` the steps up to it.
+std::string playChecked(Game& g, const std::vector<PlayStep>& steps, std::vector<PlayStep>& played) {
+    for (const PlayStep& s : steps) {
+        std::string why;
+        if (!s.tap.empty()) {
+            played.push_back(s);
+            g.tap(s.tap);
+            why = broken(g);
+        } else {
+            why = waitChecked(g, s.waitMs, played);
+        }
+        if (!why.empty()) return why;
+    }
+    return {};
+}
+
 // A screen's close still coming down when the next screen opens in the same frame. The how-to
 // pages from the menu closed and opened again at once came up without their dimmer (the close's
 // step 10 ms on hid it), and the report reader opened in the frame of their next close lost its
@@ -393,18 +410,55 @@ TEST(NoTrapSearch, ALateCloseMeetsWhatOpensInTheSameFrame) {
         SCOPED_TRACE(c.what);
         auto g = startedGame(c.saved);
         std::vector<PlayStep> played;
-        std::string why;
-        for (const PlayStep& s : c.steps) {
-            if (!s.tap.empty()) {
-                played.push_back(s);
-                g->tap(s.tap);
-                why = broken(*g);
-            } else {
-                why = waitChecked(*g, s.waitMs, played);
-            }
-            if (!why.empty()) break;
-        }
-        EXPECT_EQ(why, "") << scriptOf(played);
+        EXPECT_EQ(playChecked(*g, c.steps, played), "") << scriptOf(played);
+        EXPECT_TRUE(c.holds(g->director())) << scriptOf(c.steps);
+        EXPECT_TRUE(wayOut(c.saved, c.steps, kSearchDepth).has_value()) << "trapped after:\n" << scriptOf(c.steps);
+    }
+}
+
+// A step that gives the rooms back while an item close-up is open (a room's sequence ending under
+// a slot's close-up, report 5's step that opens the binder itself) leaves the close-up live under
+// them. The book was opened there with the close-up's controls taking taps, and the binder, or the
+// report reader opened from it, went along into the battle. The screen the rooms open takes the
+// close-up away, and gives the rooms back when it is done.
+TEST(NoTrapSearch, AScreenOpenedOverACloseUpLeftUnderTheRooms) {
+    struct Case {
+        const char* what;
+        const Saved& saved;
+        std::vector<PlayStep> steps;
+        bool (*holds)(GameDirector&);
+    };
+    const Saved& deep = startStates()[3].saved;
+    const std::vector<PlayStep> handOnStatue2 = {{"start", 0}, {"", 1100},        {"kaidan1", 0}, {"kaiRbo", 0},
+                                                 {"box2", 0},  {"heisi2MHbo", 0}, {"", 3960}};
+    const std::vector<PlayStep> toTheBattle = {{"boS", 0},     {"tobira1", 0}, {"OtobiraKAI1", 0}, {"roukaS1", 0},
+                                               {"hebi1", 0},   {"heisiD1", 0}, {"boS", 0},         {"saku1", 0},
+                                               {"Ltobira", 0}, {"Loku", 0}};
+    const std::vector<PlayStep> knobThenBook = {{"start", 0}, {"", 2100},       {"boR", 0},     {"door4", 0},
+                                                {"box1", 0},  {"doornobu4", 0}, {"nobuKAI", 0}, {"box1", 0},
+                                                {"", 3680},   {"boS", 0},       {"boS", 0},     {"teble4", 0},
+                                                {"book4", 0}, {"bookON", 0},    {"", 2300}};
+    const std::vector<Case> cases = {
+        {"the knob's rattle ends under the coin's close-up, then the book", kApple.saved,
+         then(knobThenBook, {{"", 3000}}),
+         [](GameDirector& d) { return d.KIDOUyou->shown() && !d.itemgazou->shown() && !d.ITzen->shown(); }},
+        {"then the book closed", kApple.saved, then(knobThenBook, {{"", 3000}, {"mbookNO4", 0}, {"", 3000}}),
+         [](GameDirector& d) { return unlocked(d) && !d.itemgazou->shown() && d.xbox0->interactable(); }},
+        {"report 5's binder, its reader opened, then a walk to the battle", deep,
+         then(then(handOnStatue2, {{"repYOMU", 0}}), then(toTheBattle, {{"LbaOK", 0}, {"", 30000}})),
+         [](GameDirector& d) { return d.repDA == 0 && !d.TBKr->shown() && !d.GArYOMU->shown() && !d.batu->shown(); }},
+        {"report 5's binder, then a walk to the battle", deep,
+         then(handOnStatue2, then(toTheBattle, {{"LbaOK", 0}, {"", 30000}})),
+         [](GameDirector& d) { return !d.itemgazou->shown() && !d.batu->shown(); }},
+        {"report 5's binder, the battle's prompt, and no", deep,
+         then(handOnStatue2, then(toTheBattle, {{"NOda", 0}, {"", 1000}})),
+         [](GameDirector& d) { return unlocked(d) && !d.itemgazou->shown() && d.xbox0->interactable(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = startedGame(c.saved);
+        std::vector<PlayStep> played;
+        EXPECT_EQ(playChecked(*g, c.steps, played), "") << scriptOf(played);
         EXPECT_TRUE(c.holds(g->director())) << scriptOf(c.steps);
         EXPECT_TRUE(wayOut(c.saved, c.steps, kSearchDepth).has_value()) << "trapped after:\n" << scriptOf(c.steps);
     }

@@ -245,6 +245,28 @@ TEST(EscapeEnding, SlotsRefuseTapsFromTheKeyholeTapOn) {
     }
 }
 
+// Report 5's step gives the rooms back with the binder open; the key selected over it and used on
+// the keyhole: the ending takes the close-up away, or its close button took taps over the ending
+// and the clear screen.
+TEST(EscapeEnding, TakesACloseUpLeftUnderTheRoomsAway) {
+    Walls w(3, {{"boxIN0", kKeyCode}});
+    w.toKeyhole();
+    w.d.Theisi3();
+    ASSERT_TRUE(w.shown("batu"));
+    w.tap("box0");
+    ASSERT_EQ(w.d.onitem, "鍵");
+    ASSERT_TRUE(w.shown("batu"));
+    w.tap("nobuKAGI3");
+    for (int64_t t : {0, 6000, 14000}) {
+        w.game->advance(t == 0 ? 0 : 7000);
+        SCOPED_TRACE(t);
+        for (const char* o : {"itemgazou", "batu", "repYOMU", "repGA"}) EXPECT_FALSE(w.shown(o)) << o;
+        EXPECT_TRUE(w.refused("batu"));
+        EXPECT_TRUE(lockedOut(w.d));
+    }
+    EXPECT_TRUE(w.shown("clearG"));
+}
+
 // A kill during the twelve seconds keeps the escape.
 TEST(EscapeEnding, RecordsAreInTheStoreBeforeTheClearScreen) {
     Walls w(3, {{"boxIN0", kKeyCode}});

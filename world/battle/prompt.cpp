@@ -46,6 +46,7 @@ void GameDirector::wLoku() {
         openRoomBehindLastDoor();
         return;
     }
+    leaveCloseUpBehind();
     boxEN();
     // The back arrow and the menu stay off while the prompt is open: either would leave it half
     // closed with the slots still off.

@@ -118,6 +118,7 @@ void GameDirector::wnobuKAGI3() {
         return;
     }
     boOFF();
+    leaveCloseUpBehind();
     // The slots go too: a close-up opened from a slot would unlock input in the middle of the ending.
     boxEN();
     // Kept at once: the ending takes twelve seconds.
