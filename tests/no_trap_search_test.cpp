@@ -341,6 +341,14 @@ TEST(NoTrapSearch, HowToPagesFromTheMenuOverAnOpenCloseUp) {
 
 // Plays the steps, checking what must hold after every tap and every step its waits run; the first
 // fault found, with `played` the steps up to it.
+// A trap once found: the save it starts from, the route that sprang it, and what must hold at its end.
+struct TrapRoute {
+    const char* what;
+    const Saved& saved;
+    std::vector<PlayStep> steps;
+    bool (*holds)(GameDirector&);
+};
+
 std::string playChecked(Game& g, const std::vector<PlayStep>& steps, std::vector<PlayStep>& played) {
     for (const PlayStep& s : steps) {
         std::string why;
@@ -365,19 +373,13 @@ std::string playChecked(Game& g, const std::vector<PlayStep>& steps, std::vector
 // menu tapped with the close stayed over that screen, and a slot's close-up opened in the fade and
 // closed after it unlocked the rooms under it.
 TEST(NoTrapSearch, ALateCloseMeetsWhatOpensInTheSameFrame) {
-    struct Case {
-        const char* what;
-        const Saved& saved;
-        std::vector<PlayStep> steps;
-        bool (*holds)(GameDirector&);
-    };
     const std::vector<PlayStep> pagesFromTheMenu = {{"start", 0}, {"", 2100},  {"menu", 0}, {"", 40},    {"menuA", 0},
                                                     {"", 1500},   {"TBKr", 0}, {"", 300},   {"TBKr", 0}, {"", 300}};
     std::vector<PlayStep> drum = then(beforeLastTap(kBookMenu, "bookON"), {{"bookON", 0}, {"", 2300}});
     for (int round = 0; round < 6; ++round) drum = then(drum, {{"TAP", 0}, {"TAP", 0}, {"", 20}});
     const auto bookAfterTheHint = beforeLastTap(replayFile("game_over_hint.replay"), "mbookNO4");
     static const Saved kFirstBook = {{"sixyoki", 1}};
-    const std::vector<Case> cases = {
+    const std::vector<TrapRoute> cases = {
         {"the how-to pages closed and opened again in one frame", kBinderSaved,
          then(pagesFromTheMenu, {{"TBKr", 0}, {"menuA", 0}, {"", 1500}}),
          [](GameDirector& d) { return d.TBK000->shown() && d.TBKr->shown() && d.xTBKr->interactable(); }},
@@ -422,12 +424,6 @@ TEST(NoTrapSearch, ALateCloseMeetsWhatOpensInTheSameFrame) {
 // report reader opened from it, went along into the battle. The screen the rooms open takes the
 // close-up away, and gives the rooms back when it is done.
 TEST(NoTrapSearch, AScreenOpenedOverACloseUpLeftUnderTheRooms) {
-    struct Case {
-        const char* what;
-        const Saved& saved;
-        std::vector<PlayStep> steps;
-        bool (*holds)(GameDirector&);
-    };
     const Saved& deep = startStates()[3].saved;
     const std::vector<PlayStep> handOnStatue2 = {{"start", 0}, {"", 1100},        {"kaidan1", 0}, {"kaiRbo", 0},
                                                  {"box2", 0},  {"heisi2MHbo", 0}, {"", 3960}};
@@ -438,7 +434,7 @@ TEST(NoTrapSearch, AScreenOpenedOverACloseUpLeftUnderTheRooms) {
                                                 {"box1", 0},  {"doornobu4", 0}, {"nobuKAI", 0}, {"box1", 0},
                                                 {"", 3680},   {"boS", 0},       {"boS", 0},     {"teble4", 0},
                                                 {"book4", 0}, {"bookON", 0},    {"", 2300}};
-    const std::vector<Case> cases = {
+    const std::vector<TrapRoute> cases = {
         {"the knob's rattle ends under the coin's close-up, then the book", kApple.saved,
          then(knobThenBook, {{"", 3000}}),
          [](GameDirector& d) { return d.KIDOUyou->shown() && !d.itemgazou->shown() && !d.ITzen->shown(); }},
