@@ -47,10 +47,9 @@ int main(int argc, char** argv) {
         if (!script) return host.runInteractive(STDIN_FILENO);
         return host.runScript(*opt.script == "-" ? std::cin : file);
     } catch (const StoreError& e) {
-        // The message names the save file as it was given.
-        std::cerr << "mansion: " << visible(e.what()) << "\n";
+        std::cerr << "mansion: " << e.what() << "\n";
     } catch (const SceneError& e) {
-        std::cerr << "mansion: " << visible(e.what()) << "\n";
+        std::cerr << "mansion: " << e.what() << "\n";
     }
     return 1;
 }

@@ -180,9 +180,8 @@ std::string shorterThanAHeader(const std::string& file) {
 // Why the database in `file` lacks some of its pages, or "": every page of it is in the file or
 // in the log beside it. A copy cut short drops the last bytes, which SQLite would read as zeros
 // (a key's text gone, a value changed); a fold that a kill stopped leaves the file short too, but
-// its log holds every page the file lacks.
-// Read through SQLite's own handle: on Linux, closing any other descriptor of the file would drop
-// the locks that keep a second copy of the game out.
+// its log holds every page the file lacks. The file is read through SQLite's own handle: on Linux,
+// closing any other descriptor of it would drop the locks that keep a second copy of the game out.
 std::string shortfall(sqlite3* db, const std::string& file) {
     sqlite3_file* handle = nullptr;
     if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &handle) != SQLITE_OK || handle == nullptr ||
@@ -374,8 +373,7 @@ bool journalOfACreation(const std::string& journal) {
     unsigned char head[20] = {};
     std::ifstream in(journal, std::ios::binary);
     if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
-    const uint32_t pagesBefore =
-        uint32_t{head[16]} << 24 | uint32_t{head[17]} << 16 | uint32_t{head[18]} << 8 | head[19];
+    const uint32_t pagesBefore = bigEndian32(head + 16);
     return std::equal(std::begin(kMagic), std::end(kMagic), head) && pagesBefore == 0;
 }
 

@@ -45,7 +45,11 @@ bool isWide(char32_t c) {
            (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-bool isZeroWidth(char32_t c) { return (c >= 0x300 && c <= 0x36F) || c == 0x200B; }
+// Columns a character that is no control takes.
+size_t columnsOf(char32_t c) {
+    if ((c >= 0x300 && c <= 0x36F) || c == 0x200B) return 0;
+    return isWide(c) ? 2 : 1;
+}
 
 void appendHex(std::string& out, unsigned char b) {
     static const char hex[] = "0123456789abcdef";
@@ -62,8 +66,7 @@ size_t displayWidth(std::string_view text) {
         char32_t c;
         const size_t n = sequenceAt(text, i, c);
         i += n ? n : 1;
-        if (n == 0 || isControl(c) || isZeroWidth(c)) continue;
-        width += isWide(c) ? 2 : 1;
+        if (n != 0 && !isControl(c)) width += columnsOf(c);
     }
     return width;
 }
@@ -78,7 +81,7 @@ std::string excerpt(std::string_view text, size_t columns) {
         const size_t n = sequenceAt(text, i, c);
         const bool escaped = n == 0 || isControl(c);
         const size_t len = escaped ? (n ? n : 1) : n;
-        const size_t width = escaped ? 4 * len : isZeroWidth(c) ? 0 : isWide(c) ? 2 : 1;
+        const size_t width = escaped ? 4 * len : columnsOf(c);
         if (columns != std::string_view::npos && used + width > columns) return out + "…";
         if (escaped) {
             for (size_t k = 0; k < len; ++k) appendHex(out, static_cast<unsigned char>(text[i + k]));

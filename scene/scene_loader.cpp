@@ -656,7 +656,8 @@ std::vector<SceneSource> readSceneFiles(const std::vector<std::filesystem::path>
     for (const auto& path : files) {
         // A folder opens as a stream too, of no sensible length.
         std::error_code ec;
-        if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+        if (const auto st = std::filesystem::status(path, ec);
+            std::filesystem::exists(st) && !std::filesystem::is_regular_file(st))
             throw SceneError(visible(path.string()) + ": cannot read the scene file (not a file)");
         std::ifstream in(path, std::ios::binary | std::ios::ate);
         if (!in) throw SceneError(visible(path.string()) + ": cannot read the scene file");
@@ -684,7 +685,7 @@ std::filesystem::path defaultSceneDir() {
     const fs::path installed = (bin / MANSION_INSTALLED_SCENE).lexically_normal(), built = bin / "scene";
     for (const fs::path& dir : {installed, built})
         if (fs::is_directory(dir, ec)) return dir;
-    throw SceneError("no scene folder at " + installed.string() + " or " + built.string() +
+    throw SceneError("no scene folder at " + visible(installed.string()) + " or " + visible(built.string()) +
                      " (MANSION_SCENE_DIR names another)");
 }
 

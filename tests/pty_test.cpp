@@ -266,13 +266,18 @@ protected:
             if (left.count() <= 0) return false;
             pollfd p{master_, POLLIN, 0};
             if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
-            char buf[4096];
-            ssize_t n = ::read(master_, buf, sizeof buf);
-            if (n <= 0) return done();
-            screen_.feed(std::string(buf, static_cast<size_t>(n)));
-            for (ssize_t i = 0; i < n; ++i)
-                if (buf[i] != '\r') seen_ += buf[i];
+            if (!takeOutput()) return done();
         }
+        return true;
+    }
+    // Reads what the host has printed into the screen and `seen_`; false once it prints no more.
+    bool takeOutput() {
+        char buf[4096];
+        const ssize_t n = ::read(master_, buf, sizeof buf);
+        if (n <= 0) return false;
+        screen_.feed(std::string(buf, static_cast<size_t>(n)));
+        for (ssize_t i = 0; i < n; ++i)
+            if (buf[i] != '\r') seen_ += buf[i];
         return true;
     }
     bool waitFor(const std::string& text, size_t from = 0) {
@@ -299,14 +304,7 @@ protected:
             if (std::chrono::steady_clock::now() > deadline) return false;
             pollfd p{master_, POLLIN | POLLOUT, 0};
             if (::poll(&p, 1, 100) <= 0) continue;
-            if (p.revents & POLLIN) {
-                char buf[4096];
-                const ssize_t n = ::read(master_, buf, sizeof buf);
-                if (n <= 0) return false;
-                screen_.feed(std::string(buf, static_cast<size_t>(n)));
-                for (ssize_t i = 0; i < n; ++i)
-                    if (buf[i] != '\r') seen_ += buf[i];
-            }
+            if ((p.revents & POLLIN) && !takeOutput()) return false;
             if (p.revents & POLLOUT) {
                 // A little at a time, so that the write never waits for the host.
                 const ssize_t n = ::write(master_, keys.data() + written, std::min<size_t>(keys.size() - written, 256));
