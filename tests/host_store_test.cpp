@@ -14,6 +14,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/sqlite_preferences.h"
@@ -120,8 +121,13 @@ TEST_F(HostStore, TheLogStaysShortUnderALongPasteAtATerminal) {
         }
     }
     ::close(master);
+    // The terminal closes as the host exits, a moment before its exit can be collected (longer
+    // under the sanitizers, which tear the process down slowly).
     int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == 0) {
+    pid_t exited = 0;
+    while ((exited = ::waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (exited == 0) {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);
         ADD_FAILURE() << "the host did not finish the paste; it showed last:\n" << seen;
